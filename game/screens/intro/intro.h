@@ -1,0 +1,15 @@
+#pragma once
+
+#include "../model/screen.h"
+
+namespace velmora::screens {
+
+// The title splash: 4.5 seconds with its fanfare, then it closes itself.
+class Intro final : public Screen {
+public:
+    explicit Intro(Game& game);
+    void Form_Load() override;
+    void Timer1_Timer();
+};
+
+} // namespace velmora::screens

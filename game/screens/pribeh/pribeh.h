@@ -1,0 +1,20 @@
+#pragma once
+
+#include "../model/screen.h"
+
+#include <string_view>
+
+namespace velmora::screens {
+
+// The story: four paragraphs on a scroll; the arrow leads to the map.
+class Pribeh final : public Screen {
+public:
+    explicit Pribeh(Game& game);
+    void Form_Load() override;
+    void Image1_Click();
+};
+
+// The four paragraphs, in reading order.
+extern const std::string_view kStory[4];
+
+} // namespace velmora::screens
