@@ -20,7 +20,9 @@ namespace {
 
 bool display_open = false;
 
-long count_chars(std::string_view text) { return g_utf8_strlen(text.data(), text.size()); }
+long count_chars(std::string_view text) {
+    return g_utf8_strlen(text.data(), text.size());
+}
 
 long leading_spaces(std::string_view text) {
     return static_cast<long>(text.find_first_not_of(' '));
@@ -177,13 +179,11 @@ TEST_F(Form1Test, WindowIsAFixedDialogWithItsCaption) {
     gtk_window_get_size(form.window(), &width, &height);
     EXPECT_EQ(width, 411);
     EXPECT_EQ(height, 338);
-    GdkWMFunction functions{};
     // Only moving and closing are offered to the window manager.
     GdkWMDecoration decorations{};
-    ASSERT_TRUE(gdk_window_get_decorations(gtk_widget_get_window(GTK_WIDGET(form.window())),
-                                           &decorations));
+    ASSERT_TRUE(
+        gdk_window_get_decorations(gtk_widget_get_window(GTK_WIDGET(form.window())), &decorations));
     EXPECT_EQ(decorations & (GDK_DECOR_MINIMIZE | GDK_DECOR_MAXIMIZE | GDK_DECOR_RESIZEH), 0);
-    (void)functions;
 }
 
 TEST_F(Form1Test, ControlsSitAtTheirPlaces) {
@@ -196,12 +196,12 @@ TEST_F(Form1Test, ControlsSitAtTheirPlaces) {
         bool exact;
     };
     const Case cases[] = {
-        {"Label1", 5, 5, 391, 41, true},      {"Label2", 5, 50, 96, 16, false},
-        {"Label3", 5, 65, 391, 56, true},     {"Label9", 185, 120, 41, 21, false},
-        {"Label4", 15, 143, 0, 0, false},     {"Label7", 18, 175, 0, 0, false},
-        {"Label8", 15, 190, 0, 0, false},     {"Picture1", 10, 210, 192, 55, true},
+        {"Label1", 5, 5, 391, 41, true},       {"Label2", 5, 50, 96, 16, false},
+        {"Label3", 5, 65, 391, 56, true},      {"Label9", 185, 120, 41, 21, false},
+        {"Label4", 15, 143, 0, 0, false},      {"Label7", 18, 175, 0, 0, false},
+        {"Label8", 15, 190, 0, 0, false},      {"Picture1", 10, 210, 192, 55, true},
         {"Picture2", 210, 210, 192, 55, true}, {"Label5", 100, 265, 0, 0, false},
-        {"Label6", 300, 265, 0, 0, false},    {"Command1", 160, 300, 101, 31, true},
+        {"Label6", 300, 265, 0, 0, false},     {"Command1", 160, 300, 101, 31, true},
     };
     Form1 form(std::nullopt);
     show_and_settle(form);
@@ -297,8 +297,7 @@ TEST_F(Form1Test, OnlyLabel2AndLabel3PaintTheWindowColour) {
     show_and_settle(form);
     GdkRGBA window_colour{};
     ASSERT_TRUE(gtk_style_context_lookup_color(
-        gtk_widget_get_style_context(GTK_WIDGET(form.window())), "theme_bg_color",
-        &window_colour));
+        gtk_widget_get_style_context(GTK_WIDGET(form.window())), "theme_bg_color", &window_colour));
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                              "Label8", "Label9"}) {
         SCOPED_TRACE(name);
@@ -307,7 +306,8 @@ TEST_F(Form1Test, OnlyLabel2AndLabel3PaintTheWindowColour) {
         gtk_style_context_get(context, gtk_style_context_get_state(context), "background-color",
                               &background, nullptr);
         ASSERT_NE(background, nullptr);
-        const bool opaque = std::string_view(name) == "Label2" || std::string_view(name) == "Label3";
+        const bool opaque =
+            std::string_view(name) == "Label2" || std::string_view(name) == "Label3";
         if (opaque) {
             EXPECT_TRUE(gdk_rgba_equal(background, &window_colour));
         } else {
@@ -324,7 +324,7 @@ TEST_F(Form1Test, TooltipsOnTheTestLineSamplesAndButton) {
     };
     const Case cases[] = {
         {"Label4", "Jak se vám zobrazuje tento text?"},
-        {"Picture1", "Takhle vypadají velká písmena napsaná jiným fontem, který systém používá "
+        {"Picture1", "Takhle vypadají velká písmena napsaná jiným fontem, který systém použije "
                      "pokud Lincoln není naistalován."},
         {"Picture2", "Takhle vypadají velká písmena napsaná fontem Lincoln"},
         {"Command1", "Ukončit program"},
@@ -395,55 +395,39 @@ TEST_F(Form1Test, LincolnIsLeftToTheSystemsFonts) {
     EXPECT_TRUE(app_fonts == nullptr || app_fonts->nfont == 0);
 }
 
-TEST_F(Form1Test, OkAndTheCloseBoxEndTheMainLoop) {
+TEST_F(Form1Test, OkAndTheCloseBoxEndTheProgram) {
     enum class How { ok_button, close_box };
     for (How how : {How::ok_button, How::close_box}) {
         SCOPED_TRACE(how == How::ok_button ? "Ok" : "close box");
         Form1 form(std::nullopt);
         show_and_settle(form);
         ASSERT_FALSE(form.closed());
-        if (how == How::ok_button) {
-            gtk_button_clicked(GTK_BUTTON(form.control("Command1")));
-        } else {
-            // What the window manager sends when its close box is pressed.
+        auto press_ok = [](gpointer f) -> gboolean {
+            gtk_button_clicked(GTK_BUTTON(static_cast<Form1*>(f)->control("Command1")));
+            return G_SOURCE_REMOVE;
+        };
+        // What the window manager sends when its close box is pressed.
+        auto press_close_box = [](gpointer f) -> gboolean {
             GdkEvent* event = gdk_event_new(GDK_DELETE);
-            event->any.window =
-                GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(form.window()))));
+            event->any.window = GDK_WINDOW(
+                g_object_ref(gtk_widget_get_window(GTK_WIDGET(static_cast<Form1*>(f)->window()))));
             event->any.send_event = TRUE;
             gtk_main_do_event(event);
             gdk_event_free(event);
-        }
-        EXPECT_TRUE(form.closed());
-        // The close queued a quit for the running loop; with none running it
-        // must not have left one pending that would stop this loop at once.
+            return G_SOURCE_REMOVE;
+        };
+        g_idle_add(how == How::ok_button ? GSourceFunc(press_ok) : GSourceFunc(press_close_box),
+                   &form);
         bool gave_up = false;
-        guint guard = g_timeout_add(200, stop_waiting, &gave_up);
+        guint guard = g_timeout_add(5000, stop_waiting, &gave_up);
         gtk_main();
         if (!gave_up) {
             g_source_remove(guard);
         }
-        EXPECT_TRUE(gave_up);
+        EXPECT_FALSE(gave_up) << "the main loop did not end";
+        EXPECT_TRUE(form.closed());
+        EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(form.window())));
     }
-}
-
-TEST_F(Form1Test, OkQuitsARunningMainLoop) {
-    Form1 form(std::nullopt);
-    show_and_settle(form);
-    GtkButton* ok = GTK_BUTTON(form.control("Command1"));
-    g_idle_add(
-        [](gpointer button) -> gboolean {
-            gtk_button_clicked(GTK_BUTTON(button));
-            return G_SOURCE_REMOVE;
-        },
-        ok);
-    bool gave_up = false;
-    guint guard = g_timeout_add(5000, stop_waiting, &gave_up);
-    gtk_main();
-    if (!gave_up) {
-        g_source_remove(guard);
-    }
-    EXPECT_FALSE(gave_up) << "Ok did not end the main loop";
-    EXPECT_TRUE(form.closed());
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace glyfotest {
+
+// Where the icon and the sample pictures live. The first candidate that is an
+// existing directory wins: $VELMORA_DATA_DIR, <executable dir>/../share/velmora,
+// then the source tree's assets folder (so a fresh build runs in place).
+std::optional<std::filesystem::path> find_data_dir();
+
+// The same choice with every input given, for tests.
+std::optional<std::filesystem::path> find_data_dir(const char* env_value,
+                                                   const std::filesystem::path& executable,
+                                                   const std::filesystem::path& source_assets);
+
+} // namespace glyfotest
