@@ -241,14 +241,25 @@ const Screen::Handler* Screen::moveHandler(std::string_view control) const {
     return findHandler(moves_, control);
 }
 
+static void bind(std::vector<std::pair<std::string, Screen::Handler>>& list,
+                 std::string_view control, Screen::Handler h) {
+    for (auto& [name, existing] : list) {
+        if (name == control) {
+            existing = std::move(h);
+            return;
+        }
+    }
+    list.emplace_back(std::string(control), std::move(h));
+}
+
 void Screen::onClick(std::string_view control, Handler h) {
     (void)this->control(control);
-    clicks_.emplace_back(std::string(control), std::move(h));
+    bind(clicks_, control, std::move(h));
 }
 
 void Screen::onMouseMove(std::string_view control, Handler h) {
     (void)this->control(control);
-    moves_.emplace_back(std::string(control), std::move(h));
+    bind(moves_, control, std::move(h));
 }
 
 void Screen::onTimer(std::string_view name, Handler h) { timer(name).handler = std::move(h); }

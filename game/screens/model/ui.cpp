@@ -186,6 +186,9 @@ void Ui::dispatch(const std::function<void()>& f) {
     if (ended_) {
         return;
     }
+    if (depth_ == 0) {
+        now_ = clock_.now();
+    }
     ++depth_;
     try {
         f();
