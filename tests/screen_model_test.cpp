@@ -152,6 +152,17 @@ TEST_F(ScreenModel, TooltipShowsAfterThePointerRestsHalfASecond) {
     EXPECT_FALSE(h.ui().tooltip());
 }
 
+TEST_F(ScreenModel, AScreenThatComesUpUnderARestingPointerHidesTheTip) {
+    ProbeLog coverLog;
+    registerProbe(h.game(), coverLog, "cover", 1024, 768);
+    run([&] { h.ui().show("probe"); });
+    moveProbe(320, 120);
+    h.advance(500);
+    ASSERT_TRUE(h.ui().tooltip());
+    run([&] { h.ui().show("cover"); });
+    EXPECT_FALSE(h.ui().tooltip());
+}
+
 TEST_F(ScreenModel, ATimerTickThatChangesNothingCostsNoRedraw) {
     run([&] {
         h.ui().show("probe");

@@ -4,9 +4,24 @@
 
 namespace velmora::screens {
 
+// The makers' web address, shown on the credits and handed to the opener exactly as shown.
+inline constexpr const char* kMakersAddress = "www.velmora.example";
+// The author credit under "Zvuk, programing, grafika:".
+inline constexpr const char* kAuthorCredit = "Tým Velmora";
+
+// The credits: the story's motto, the makers and their address. After the game is won or lost
+// their OK ends the program.
 class about final : public Screen {
-public:
+  public:
     explicit about(Game& game);
+
+    void Form_Load() override;
+    void Timer1_Timer();
+    void Label8_Click();
+    void Label2_Click();
+    void Picture2_Click();
+    void Label8_MouseMove();
+    void Form_MouseMove();
 };
 
 } // namespace velmora::screens

@@ -12,8 +12,7 @@ namespace {
 std::vector<Control> design() {
     using namespace palette;
     return {
-        label("nadpis", 12, 5, notices::kDefaultTitle, fonts::lincoln(18), gold)
-            .size(305, 29),
+        label("nadpis", 12, 5, notices::kDefaultTitle, fonts::lincoln(18), gold).size(305, 29),
         label("text", 7, 35, "", fonts::lincoln(18), bronze).size(316, 151).wrapping(),
         label("ok", 141, 178, "Ok", fonts::lincoln(24), gold).size(45, 31),
     };
@@ -31,9 +30,13 @@ error::error(Game& game)
 }
 
 // The whole title is compared: that is how a death notice is told from every other.
-bool error::isDeathNotice() const { return text("nadpis") == notices::kDeathTitle; }
+bool error::isDeathNotice() const {
+    return text("nadpis") == notices::kDeathTitle;
+}
 
-void error::Form_Load() { startTimer("Timer1"); }
+void error::Form_Load() {
+    startTimer("Timer1");
+}
 
 // The timer watches the title, so the death cue also plays when the death title is written into a
 // notice that was already open; stopping afterwards makes it once per opening.
@@ -53,10 +56,16 @@ void error::ok_Click() {
     ui().unload("error");
 }
 
-void error::ok_MouseMove() { setColour("ok", palette::bronze); }
+void error::ok_MouseMove() {
+    setColour("ok", palette::bronze);
+}
 
-void error::text_MouseMove() { setColour("ok", palette::gold); }
+void error::text_MouseMove() {
+    setColour("ok", palette::gold);
+}
 
-void error::Form_MouseMove() { setColour("ok", palette::gold); }
+void error::Form_MouseMove() {
+    setColour("ok", palette::gold);
+}
 
 } // namespace velmora::screens

@@ -7,7 +7,7 @@ namespace velmora::screens {
 // The notice: a title and a text with an Ok. The death title makes it play the death cue and its
 // Ok end the game.
 class error final : public Screen {
-public:
+  public:
     explicit error(Game& game);
 
     void Form_Load() override;
@@ -17,7 +17,7 @@ public:
     void text_MouseMove();
     void Form_MouseMove();
 
-private:
+  private:
     bool isDeathNotice() const;
 };
 

@@ -1,6 +1,11 @@
 #include "menu.h"
 
 #include "../../game.h"
+#include "../../platform/zvuk.h"
+#include "../../state/hero_sheet.h"
+#include "../error/notice.h"
+
+#include <array>
 
 namespace velmora::screens {
 
@@ -36,8 +41,142 @@ std::vector<Control> design() {
     };
 }
 
+constexpr std::array<std::string_view, 3> kPortraits{"picvalecnik", "pickouzelnik", "picobchodnik"};
+constexpr std::array<std::string_view, 3> kCards{"biovalecnik", "biokouzelnik", "biocizinec"};
+
 } // namespace
 
-Menu::Menu(Game& game) : Screen(game, "Menu", 1024, 768, "Menu/background.jpg", design()) {}
+Menu::Menu(Game& game) : Screen(game, "Menu", 1024, 768, "Menu/background.jpg", design()) {
+    onClick("valecnik", [this] { valecnik_Click(); });
+    onClick("Kouzelnik", [this] { Kouzelnik_Click(); });
+    onClick("obchodnik", [this] { obchodnik_Click(); });
+    onClick("mec2", [this] { mec2_Click(); });
+    onClick("stit2", [this] { stit2_Click(); });
+    onClick("Image1", [this] { Image1_Click(); });
+    onClick("Image2", [this] { Image2_Click(); });
+    onClick("Label5", [this] { Label5_Click(); });
+    onMouseMove("valecnik", [this] { valecnik_MouseMove(); });
+    onMouseMove("Kouzelnik", [this] { Kouzelnik_MouseMove(); });
+    onMouseMove("obchodnik", [this] { obchodnik_MouseMove(); });
+    onMouseMove("Label5", [this] { Label5_MouseMove(); });
+    onMouseMove("Jmenopostavy", [this] { Jmenopostavy_MouseMove(); });
+    onFormMouseMove([this] { Form_MouseMove(); });
+}
+
+void Menu::chooseClass(std::string_view portrait, std::string_view card) {
+    for (auto p : kPortraits) {
+        if (p != portrait) {
+            setVisible(p, false);
+        }
+    }
+    setVisible(portrait, true);
+    for (auto c : kCards) {
+        if (c != card) {
+            setVisible(c, false);
+        }
+    }
+    setVisible(card, true);
+    SoundCover action(game(), "sound/klik.dat");
+}
+
+void Menu::valecnik_Click() {
+    chooseClass("picvalecnik", "biovalecnik");
+}
+
+void Menu::Kouzelnik_Click() {
+    chooseClass("pickouzelnik", "biokouzelnik");
+}
+
+void Menu::obchodnik_Click() {
+    chooseClass("picobchodnik", "biocizinec");
+}
+
+// The item choice lives in the four pictures: the chosen one in colour, the other in grey.
+void Menu::mec2_Click() {
+    setVisible("mec", true);
+    setVisible("mec2", false);
+    setVisible("stit", false);
+    setVisible("stit2", true);
+    SoundCover action(game(), "sound/klik.dat");
+}
+
+void Menu::stit2_Click() {
+    setVisible("mec", false);
+    setVisible("mec2", true);
+    setVisible("stit", true);
+    setVisible("stit2", false);
+    SoundCover action(game(), "sound/klik.dat");
+}
+
+void Menu::Image1_Click() {
+    const bool noItem = isVisible("mec2") && isVisible("stit2");
+    if (noItem || text("Jmenopostavy").empty()) {
+        raiseNotice(game(), notices::kMissingNameOrItem);
+    } else {
+        HeroSheet sheet = game().sheet();
+        sheet.setJmeno(text("Jmenopostavy"));
+        if (isVisible("stit")) {
+            sheet.showEquipment("mec");
+            sheet.showEquipment("stit2");
+            sheet.add(Field::zdravi2, 10);
+        } else if (isVisible("mec")) {
+            sheet.showEquipment("stit");
+            sheet.showEquipment("mec2");
+            sheet.add(Field::utok, 1);
+        }
+        if (isVisible("picvalecnik")) {
+            sheet.add(Field::utok, 2);
+        } else if (isVisible("pickouzelnik")) {
+            sheet.add(Field::mana2, 20);
+            sheet.set(Field::mana, sheet.get(Field::mana2));
+        } else {
+            sheet.add(Field::utok, 1);
+            sheet.add(Field::mana2, 10);
+            sheet.set(Field::mana, sheet.get(Field::mana2));
+        }
+        ui().show("Pribeh");
+        ui().unload("Menu");
+    }
+    // Also after a notice: then the sheet still holds its load values and nothing changes.
+    HeroSheet sheet = game().sheet();
+    sheet.set(Field::zdravi, sheet.get(Field::zdravi2));
+    sheet.set(Field::mana, sheet.get(Field::mana2));
+}
+
+void Menu::Image2_Click() {
+    ui().show("about");
+}
+
+void Menu::Label5_Click() {
+    SoundCover action(game(), "sound/klik.dat");
+    action.then([&] { ui().end(); });
+}
+
+void Menu::valecnik_MouseMove() {
+    setColour("valecnik", palette::amber);
+}
+
+void Menu::Kouzelnik_MouseMove() {
+    setColour("Kouzelnik", palette::amber);
+}
+
+void Menu::obchodnik_MouseMove() {
+    setColour("obchodnik", palette::amber);
+}
+
+void Menu::Label5_MouseMove() {
+    setColour("Label5", palette::amber);
+}
+
+void Menu::Jmenopostavy_MouseMove() {
+    setBackColour("Jmenopostavy", palette::gold);
+}
+
+void Menu::Form_MouseMove() {
+    for (auto name : {"valecnik", "Kouzelnik", "obchodnik", "Label5"}) {
+        setColour(name, palette::gold);
+    }
+    setBackColour("Jmenopostavy", palette::cream);
+}
 
 } // namespace velmora::screens

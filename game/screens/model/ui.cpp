@@ -398,6 +398,11 @@ std::optional<Ui::Tooltip> Ui::tooltip() const {
     if (c.tooltip.empty() || !s->effectivelyVisible(c)) {
         return std::nullopt;
     }
+    // A screen that came up under the resting pointer covers the tip too.
+    const Hit hit = hitTest(hoverX_, hoverY_);
+    if (hit.screen != s || hit.control != &c) {
+        return std::nullopt;
+    }
     return Tooltip{c.tooltip, hoverX_, hoverY_};
 }
 

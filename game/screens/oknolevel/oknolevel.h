@@ -4,9 +4,14 @@
 
 namespace velmora::screens {
 
+// The level-up window: one of three bonuses, and choosing one is the only way to close it.
 class oknolevel final : public Screen {
-public:
+  public:
     explicit oknolevel(Game& game);
+
+    void Picture1_Click();
+    void Picture2_Click();
+    void Picture3_Click();
 };
 
 } // namespace velmora::screens

@@ -1,0 +1,69 @@
+#pragma once
+
+// Steps shared by the tests of character creation, notices, the level-up window, the victory
+// screen and the credits.
+
+#include "harness.h"
+
+#include "game/screens/error/notice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Readable colours in failure messages.
+inline void PrintTo(const Rgb& c, std::ostream* os) {
+    *os << "rgb(" << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ')';
+}
+
+} // namespace velmora
+
+namespace velmora::testing {
+
+inline int countOf(const std::vector<std::string>& v, const std::string& item) {
+    return static_cast<int>(std::count(v.begin(), v.end(), item));
+}
+
+// Raises a notice as one event, the way a handler of the game does.
+inline void raise(Harness& h, const std::string& text,
+                  const std::optional<std::string>& title = std::nullopt) {
+    h.ui().dispatch([&] { raiseNotice(h.game(), text, title); });
+}
+
+// The position of the first trace line "<ms> <what>" at or after from, or -1.
+inline int traceIndex(const Harness& h, const std::string& what, std::size_t from = 0) {
+    const auto& lines = h.trace.lines;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const auto space = lines[i].find(' ');
+        if (space != std::string::npos &&
+            lines[i].compare(space + 1, std::string::npos, what) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Makes a hero on Menu with real clicks: class label, item picture, the name typed into the box,
+// then the arrow. An empty class or item leaves that choice alone.
+inline void createHero(Harness& h, const std::string& classLabel, const std::string& item,
+                       const std::string& name) {
+    if (!classLabel.empty()) {
+        h.click("Menu", classLabel);
+    }
+    if (!item.empty()) {
+        h.click("Menu", item);
+    }
+    if (!name.empty()) {
+        h.click("Menu", "Jmenopostavy");
+        h.type(name);
+    }
+    h.click("Menu", "Image1");
+}
+
+} // namespace velmora::testing
