@@ -1,0 +1,337 @@
+#include "figures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace assetgen {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Build {
+    double head_r;
+    double neck_w;
+    double chest_w;
+    double waist_w;
+    double upper_arm_w, forearm_w, hand_r;
+    double thigh_w, shin_w;
+    double foot_len;
+};
+
+constexpr Build hero_build{6.8, 5.5, 18, 13, 6.6, 5.4, 2.8, 9.2, 6.6, 9};
+constexpr Build mogbul_build{8.2, 9, 24, 19, 9.5, 8.5, 4.2, 11.5, 9.5, 11};
+
+// A limb: two circles joined by their outer tangents, as one outline.
+void capsule(cairo_t* cr, Pt a, double ra, Pt b, double rb) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double d = std::hypot(dx, dy);
+    cairo_new_sub_path(cr);
+    if (d <= std::abs(ra - rb) + 1e-6) {
+        const bool a_big = ra >= rb;
+        cairo_arc(cr, a_big ? a.x : b.x, a_big ? a.y : b.y, std::max(ra, rb), 0, 2 * pi);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        return;
+    }
+    const double ang = std::atan2(dy, dx);
+    const double off = std::acos(std::clamp((ra - rb) / d, -1.0, 1.0));
+    cairo_arc(cr, a.x, a.y, ra, ang + off, ang + 2 * pi - off);
+    cairo_arc(cr, b.x, b.y, rb, ang - off, ang + off);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+Pt lerp(Pt a, Pt b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+Pt rotate_dir(double deg, double len) {
+    const double r = deg * pi / 180.0;
+    return {std::cos(r) * len, std::sin(r) * len};
+}
+
+Pt add(Pt a, Pt b) {
+    return {a.x + b.x, a.y + b.y};
+}
+
+void polygon(cairo_t* cr, std::initializer_list<Pt> pts) {
+    cairo_new_sub_path(cr);
+    bool first = true;
+    for (const Pt& p : pts) {
+        if (first) {
+            cairo_move_to(cr, p.x, p.y);
+            first = false;
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void torso(cairo_t* cr, const Pose& p, const Build& b, bool hunch) {
+    const double dx = p.pelvis.x - p.neck.x;
+    const double dy = p.pelvis.y - p.neck.y;
+    const double len = std::hypot(dx, dy);
+    const Pt n{-dy / len, dx / len}; // points to the figure's front when facing +x
+    const Pt front{-n.x, -n.y};
+    const Pt chest = lerp(p.neck, p.pelvis, 0.2);
+    const Pt belly = lerp(p.neck, p.pelvis, 0.75);
+    const double back_bulge = hunch ? 0.75 : 0.5;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, p.neck.x + front.x * b.neck_w * 0.6, p.neck.y + front.y * b.neck_w * 0.6);
+    cairo_curve_to(cr, chest.x + front.x * b.chest_w * 0.55, chest.y + front.y * b.chest_w * 0.55,
+                   belly.x + front.x * b.waist_w * 0.55, belly.y + front.y * b.waist_w * 0.55,
+                   p.pelvis.x + front.x * b.waist_w * 0.5, p.pelvis.y + front.y * b.waist_w * 0.5);
+    cairo_line_to(cr, p.pelvis.x - front.x * b.waist_w * 0.5,
+                  p.pelvis.y - front.y * b.waist_w * 0.5);
+    cairo_curve_to(cr, belly.x - front.x * b.waist_w * 0.5, belly.y - front.y * b.waist_w * 0.5,
+                   chest.x - front.x * b.chest_w * back_bulge,
+                   chest.y - front.y * b.chest_w * back_bulge, p.neck.x - front.x * b.neck_w * 0.7,
+                   p.neck.y - front.y * b.neck_w * 0.7);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.pelvis.x, p.pelvis.y, b.waist_w * 0.55, 0, 2 * pi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void limb(cairo_t* cr, Pt a, Pt j, Pt c, double w1, double w2) {
+    capsule(cr, a, w1 / 2, j, w1 * 0.42);
+    capsule(cr, j, w2 / 2, c, w2 * 0.36);
+}
+
+void foot(cairo_t* cr, Pt ankle, Pt knee, double len, double w) {
+    // The foot points forward, at right angles to the shin.
+    const double sx = ankle.x - knee.x;
+    const double sy = ankle.y - knee.y;
+    const double sl = std::hypot(sx, sy);
+    Pt dir{-sy / sl, sx / sl};
+    if (dir.x < 0) {
+        dir = {-dir.x, -dir.y};
+    }
+    capsule(cr, ankle, w * 0.45, add(ankle, {dir.x * len * 0.85, dir.y * len * 0.85}), w * 0.3);
+}
+
+void sword(cairo_t* cr, Pt hand, double angle, double length) {
+    const Pt dir = rotate_dir(angle, 1);
+    const Pt nrm{-dir.y, dir.x};
+    const Pt guard = add(hand, {dir.x * 3, dir.y * 3});
+    const Pt tip = add(hand, {dir.x * length, dir.y * length});
+    const Pt base = add(hand, {dir.x * 4, dir.y * 4});
+    // Blade.
+    polygon(cr, {add(base, {nrm.x * 1.4, nrm.y * 1.4}),
+                 add(lerp(base, tip, 0.88), {nrm.x * 1.2, nrm.y * 1.2}), tip,
+                 add(lerp(base, tip, 0.88), {-nrm.x * 1.2, -nrm.y * 1.2}),
+                 add(base, {-nrm.x * 1.4, -nrm.y * 1.4})});
+    // Cross guard and pommel.
+    capsule(cr, add(guard, {nrm.x * 6, nrm.y * 6}), 1.2, add(guard, {-nrm.x * 6, -nrm.y * 6}), 1.2);
+    capsule(cr, add(hand, {-dir.x * 5, -dir.y * 5}), 1.8, hand, 1.3);
+}
+
+void cleaver(cairo_t* cr, Pt hand, double angle, double length) {
+    const Pt dir = rotate_dir(angle, 1);
+    const Pt nrm{-dir.y, dir.x};
+    const Pt end = add(hand, {dir.x * length, dir.y * length});
+    capsule(cr, add(hand, {-dir.x * 5, -dir.y * 5}), 1.9, end, 1.6);
+    // A broad, notched blade on the far half of the haft.
+    const Pt b0 = lerp(hand, end, 0.45);
+    const Pt b1 = end;
+    const double w = 9;
+    polygon(cr, {b0, add(b0, {nrm.x * w, nrm.y * w}),
+                 add(lerp(b0, b1, 0.3), {nrm.x * (w + 2), nrm.y * (w + 2)}),
+                 add(lerp(b0, b1, 0.45), {nrm.x * (w - 2.5), nrm.y * (w - 2.5)}),
+                 add(lerp(b0, b1, 0.6), {nrm.x * (w + 2), nrm.y * (w + 2)}),
+                 add(b1, {nrm.x * (w + 3), nrm.y * (w + 3)}), add(b1, {dir.x * 2, dir.y * 2}),
+                 add(b1, {-nrm.x * 2, -nrm.y * 2}), add(b0, {-nrm.x * 2, -nrm.y * 2})});
+}
+
+void hero_head(cairo_t* cr, const Pose& p, const Build& b) {
+    const double r = b.head_r;
+    const Pt h = p.head;
+    cairo_save(cr);
+    cairo_translate(cr, h.x, h.y);
+    cairo_rotate(cr, p.head_tilt * pi / 180.0);
+    // Helmet dome with a nose guard and a tall crest.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * pi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    polygon(cr,
+            {{r * 0.5, -r * 0.2}, {r * 1.3, r * 0.15}, {r * 1.15, r * 0.5}, {r * 0.5, r * 0.5}});
+    polygon(cr, {{-r * 1.05, r * 0.1}, {-r * 1.25, r * 0.9}, {-r * 0.3, r * 0.9}, {0, 0}});
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -r * 0.3, -r * 0.9);
+    cairo_curve_to(cr, -r * 0.6, -r * 2.3, -r * 2.0, -r * 2.2, -r * 3.0, -r * 0.6);
+    cairo_curve_to(cr, -r * 2.0, -r * 1.4, -r * 1.2, -r * 1.2, -r * 0.9, -r * 0.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void person_head(cairo_t* cr, const Pose& p, const Build& b) {
+    const double r = b.head_r;
+    cairo_save(cr);
+    cairo_translate(cr, p.head.x, p.head.y);
+    cairo_rotate(cr, p.head_tilt * pi / 180.0);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * pi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    polygon(cr,
+            {{r * 0.6, -r * 0.3}, {r * 1.28, r * 0.15}, {r * 0.85, r * 0.35}, {r * 0.5, r * 0.2}});
+    cairo_restore(cr);
+}
+
+void mogbul_head(cairo_t* cr, const Pose& p, const Build& b) {
+    const double r = b.head_r;
+    cairo_save(cr);
+    cairo_translate(cr, p.head.x, p.head.y);
+    cairo_rotate(cr, p.head_tilt * pi / 180.0);
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_scale(cr, 1.15, 0.95);
+    cairo_arc(cr, 0, 0, r, 0, 2 * pi);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // Heavy jaw with tusks.
+    polygon(cr,
+            {{r * 0.2, r * 0.2}, {r * 1.35, r * 0.35}, {r * 1.2, r * 1.0}, {-r * 0.3, r * 1.0}});
+    polygon(cr, {{r * 1.0, r * 0.4}, {r * 1.55, -r * 0.35}, {r * 1.25, r * 0.45}});
+    // Swept horns.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -r * 0.1, -r * 0.7);
+    cairo_curve_to(cr, r * 0.3, -r * 1.8, r * 1.3, -r * 2.1, r * 1.6, -r * 1.5);
+    cairo_curve_to(cr, r * 0.9, -r * 1.6, r * 0.5, -r * 1.1, r * 0.55, -r * 0.55);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, -r * 0.8, -r * 0.5);
+    cairo_curve_to(cr, -r * 1.2, -r * 1.7, -r * 2.0, -r * 1.9, -r * 2.2, -r * 1.2);
+    cairo_curve_to(cr, -r * 1.6, -r * 1.3, -r * 1.3, -r * 0.8, -r * 0.6, -r * 0.1);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // Pointed ear.
+    polygon(cr, {{-r * 0.6, -r * 0.1}, {-r * 1.9, -r * 0.3}, {-r * 0.7, r * 0.4}});
+    cairo_restore(cr);
+}
+
+} // namespace
+
+Pt place(const Placement& at, Pt p) {
+    const double sx = at.facing_left ? -at.scale : at.scale;
+    return {at.ground_x + p.x * sx, at.ground_y + p.y * at.scale};
+}
+
+void draw_figure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
+    const Build& b = kind == Kind::mogbul ? mogbul_build : hero_build;
+    cairo_save(cr);
+    cairo_translate(cr, at.ground_x, at.ground_y);
+    cairo_scale(cr, at.facing_left ? -at.scale : at.scale, at.scale);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+
+    if (kind == Kind::hero) {
+        // The cape flies behind everything else.
+        const Pt sh = lerp(p.neck, p.pelvis, 0.08);
+        const Pt hip = lerp(p.neck, p.pelvis, 0.85);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, sh.x - 2, sh.y - 1);
+        cairo_curve_to(cr, sh.x - 10, sh.y + 10, p.cape_tip.x + 6, p.cape_tip.y - 14, p.cape_tip.x,
+                       p.cape_tip.y);
+        cairo_line_to(cr, p.cape_tip.x + 7, p.cape_tip.y + 3);
+        cairo_curve_to(cr, p.cape_tip.x + 10, p.cape_tip.y - 6, hip.x - 4, hip.y - 6, hip.x, hip.y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+
+    // Far limbs first: a silhouette merges them anyway, but the order keeps masks simple.
+    limb(cr, p.pelvis, p.far_knee, p.far_foot, b.thigh_w, b.shin_w);
+    foot(cr, p.far_foot, p.far_knee, b.foot_len, b.shin_w);
+    limb(cr, p.neck, p.far_elbow, p.far_hand, b.upper_arm_w, b.forearm_w);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.far_hand.x, p.far_hand.y, b.hand_r, 0, 2 * pi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+
+    torso(cr, p, b, kind == Kind::mogbul);
+    capsule(cr, p.neck, b.neck_w / 2, p.head, b.neck_w * 0.45);
+    if (kind == Kind::hero) {
+        hero_head(cr, p, b);
+    } else if (kind == Kind::person) {
+        person_head(cr, p, b);
+    } else {
+        mogbul_head(cr, p, b);
+        // Spiked shoulder guard.
+        const Pt s = lerp(p.neck, p.pelvis, 0.12);
+        polygon(cr, {{s.x - 7, s.y + 2},
+                     {s.x - 5, s.y - 9},
+                     {s.x - 1, s.y - 3},
+                     {s.x + 2, s.y - 11},
+                     {s.x + 4, s.y - 3},
+                     {s.x + 9, s.y - 7},
+                     {s.x + 8, s.y + 4}});
+        // Ragged loincloth.
+        const Pt w = p.pelvis;
+        polygon(cr, {{w.x - 8, w.y - 2},
+                     {w.x + 9, w.y - 2},
+                     {w.x + 7, w.y + 13},
+                     {w.x + 3, w.y + 9},
+                     {w.x, w.y + 15},
+                     {w.x - 3, w.y + 9},
+                     {w.x - 7, w.y + 13}});
+    }
+
+    if (kind == Kind::hero) {
+        // Mail skirt flaring from the belt, and a rounded shoulder plate.
+        const double dx = p.pelvis.x - p.neck.x;
+        const double dy = p.pelvis.y - p.neck.y;
+        const double len = std::hypot(dx, dy);
+        const Pt down{dx / len, dy / len};
+        const Pt side{-down.y, down.x};
+        const Pt belt = lerp(p.neck, p.pelvis, 0.88);
+        const Pt hem = add(p.pelvis, {down.x * 13, down.y * 13});
+        polygon(cr, {add(belt, {side.x * 7, side.y * 7}), add(belt, {-side.x * 7, -side.y * 7}),
+                     add(hem, {-side.x * 10, -side.y * 10}), add(hem, {side.x * 10, side.y * 10})});
+        const Pt shoulder = lerp(p.neck, p.pelvis, 0.1);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, shoulder.x, shoulder.y + 1, 5.2, 0, 2 * pi);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    limb(cr, p.pelvis, p.near_knee, p.near_foot, b.thigh_w, b.shin_w);
+    foot(cr, p.near_foot, p.near_knee, b.foot_len, b.shin_w);
+    limb(cr, p.neck, p.near_elbow, p.near_hand, b.upper_arm_w, b.forearm_w);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.near_hand.x, p.near_hand.y, b.hand_r, 0, 2 * pi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+
+    if (p.has_weapon) {
+        if (kind != Kind::mogbul) {
+            sword(cr, p.near_hand, p.weapon_angle, p.weapon_length);
+        } else {
+            cleaver(cr, p.near_hand, p.weapon_angle, p.weapon_length);
+        }
+    }
+    if (p.has_shield && kind == Kind::hero) {
+        cairo_save(cr);
+        cairo_translate(cr, p.far_hand.x + 2, p.far_hand.y);
+        cairo_rotate(cr, p.shield_tilt * pi / 180.0);
+        cairo_scale(cr, 0.42, 1.0);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 13, 0, 2 * pi);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+} // namespace assetgen

@@ -1,0 +1,444 @@
+#include "paint.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace assetgen {
+
+void fill_leather(Image& img, std::uint32_t seed, Rgb base, double grain) {
+    shade(img, [&](int x, int y, Rgb) {
+        const double broad = fbm(x / 140.0, y / 140.0, seed, 4);
+        const double pores = value_noise(x / 2.3, y / 2.3, seed + 7) * 0.5 +
+                             value_noise(x / 5.1, y / 4.7, seed + 9) * 0.5;
+        const double crease = std::abs(fbm(x / 60.0, y / 35.0, seed + 3, 3));
+        double k = 1.0 + 0.16 * broad + 0.05 * grain * pores;
+        if (crease < 0.03) {
+            k -= 0.08 * grain * (1 - crease / 0.03);
+        }
+        return scale(base, k);
+    });
+}
+
+void fill_parchment(Image& img, std::uint32_t seed, Rgb base, double age) {
+    const double w = img.width();
+    const double h = img.height();
+    shade(img, [&](int x, int y, Rgb) {
+        const double stain = fbm(x / 180.0, y / 180.0, seed, 5);
+        const double fibre = value_noise(x / 1.7, y / 9.0, seed + 5) * 0.5 +
+                             value_noise(x / 3.0, y / 3.0, seed + 6) * 0.5;
+        const double blot = fbm(x / 45.0, y / 45.0, seed + 11, 3);
+        double k = 1.0 + 0.07 * stain + 0.025 * fibre;
+        if (blot > 0.35) {
+            k -= 0.12 * age * std::min(1.0, (blot - 0.35) / 0.2);
+        }
+        // Edges browned by age and handling.
+        const double ex = std::min(x, static_cast<int>(w) - 1 - x) / w;
+        const double ey = std::min(y, static_cast<int>(h) - 1 - y) / h;
+        const double edge = std::min(ex * 1.3, ey) + 0.03 * fbm(x / 30.0, y / 30.0, seed + 13, 3);
+        Rgb c = scale(base, k);
+        if (edge < 0.09) {
+            const double t = std::pow(1 - std::max(edge, 0.0) / 0.09, 2.0) * age;
+            c = mix(c, rgb(110, 70, 34), std::min(0.8, t));
+        }
+        return c;
+    });
+}
+
+void vignette(Image& img, double strength, double x0, double y0, double w, double h) {
+    if (w < 0) {
+        w = img.width();
+    }
+    if (h < 0) {
+        h = img.height();
+    }
+    const double cx = x0 + w / 2;
+    const double cy = y0 + h / 2;
+    shade(img, [&](int x, int y, Rgb old) {
+        const double dx = (x - cx) / (w / 2);
+        const double dy = (y - cy) / (h / 2);
+        const double d = std::sqrt(dx * dx + dy * dy) / std::numbers::sqrt2;
+        return scale(old, 1.0 - strength * std::pow(std::clamp(d, 0.0, 1.0), 2.2));
+    });
+}
+
+void blur_image(Image& img, int radius) {
+    img.flush();
+    std::vector<Mask> ch;
+    for (int c = 0; c < 3; ++c) {
+        Mask m(img.width(), img.height());
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                m.ref(x, y) = static_cast<float>((img.pixel(x, y) >> (16 - 8 * c)) & 0xFF);
+            }
+        }
+        // Edge-extended blur: pad by clamping so the borders do not fade to black.
+        Mask padded(img.width() + 2 * radius * 3, img.height() + 2 * radius * 3);
+        const int pad = radius * 3;
+        for (int y = 0; y < padded.height(); ++y) {
+            for (int x = 0; x < padded.width(); ++x) {
+                padded.ref(x, y) = m.at(std::clamp(x - pad, 0, img.width() - 1),
+                                        std::clamp(y - pad, 0, img.height() - 1));
+            }
+        }
+        padded.blur(radius);
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                m.ref(x, y) = padded.at(x + pad, y + pad);
+            }
+        }
+        ch.push_back(std::move(m));
+    }
+    shade(img, [&](int x, int y, Rgb) {
+        return Rgb{ch[0].at(x, y) / 255.0, ch[1].at(x, y) / 255.0, ch[2].at(x, y) / 255.0};
+    });
+}
+
+namespace {
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 1.5 * std::numbers::pi);
+    cairo_close_path(cr);
+}
+} // namespace
+
+void tooled_border(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, 2.0);
+    rounded_rect(cr, x + 1, y + 1, w, h, radius);
+    cairo_set_source_rgba(cr, 1, 0.85, 0.6, 0.10);
+    cairo_stroke(cr);
+    rounded_rect(cr, x, y, w, h, radius);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_stroke(cr);
+    // Stitching just inside the groove.
+    const double dash[] = {5.0, 4.0};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 1.2);
+    rounded_rect(cr, x + 6, y + 6, w - 12, h - 12, std::max(1.0, radius - 3));
+    cairo_set_source_rgba(cr, 0.75, 0.58, 0.32, 0.35);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void gilt_frame(cairo_t* cr, double x, double y, double w, double h, double t) {
+    cairo_save(cr);
+    PatternPtr grad(cairo_pattern_create_linear(x, y, x + w, y + h));
+    cairo_pattern_add_color_stop_rgb(grad.get(), 0.0, 0.98, 0.86, 0.45);
+    cairo_pattern_add_color_stop_rgb(grad.get(), 0.35, 0.62, 0.45, 0.15);
+    cairo_pattern_add_color_stop_rgb(grad.get(), 0.6, 0.90, 0.74, 0.30);
+    cairo_pattern_add_color_stop_rgb(grad.get(), 1.0, 0.45, 0.30, 0.10);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_rectangle(cr, x + t, y + t, w - 2 * t, h - 2 * t);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source(cr, grad.get());
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgba(cr, 0.12, 0.07, 0.02, 0.9);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x + t - 0.5, y + t - 0.5, w - 2 * t + 1, h - 2 * t + 1);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void calm_panel(cairo_t* cr, double x, double y, double w, double h, double alpha) {
+    cairo_save(cr);
+    for (int i = 0; i < 6; ++i) {
+        rounded_rect(cr, x - i * 2, y - i * 2, w + i * 4, h + i * 4, 8 + i * 2);
+        cairo_set_source_rgba(cr, 0.05, 0.03, 0.02, alpha / 6.0);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+Mask figure_mask(int width, int height, const std::function<void(cairo_t*)>& shape) {
+    Image layer(width, height);
+    {
+        auto cr = layer.draw();
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        shape(cr.get());
+    }
+    return Mask::from_alpha(layer);
+}
+
+void shadow_figure(Image& target, const std::function<void(cairo_t*)>& shape, const Light& light) {
+    const Mask m = figure_mask(target.width(), target.height(), shape);
+    Mask glow = m;
+    glow.blur(light.glow_radius);
+    Mask soft = m;
+    soft.blur(1, 2);
+    const double len = std::hypot(light.dir_x, light.dir_y);
+    const double lx = light.dir_x / len;
+    const double ly = light.dir_y / len;
+    auto sample = [&](const Mask& mk, double fx, double fy) {
+        return mk.at(static_cast<int>(std::lround(fx)), static_cast<int>(std::lround(fy)));
+    };
+    shade(target, [&](int x, int y, Rgb old) {
+        const double cov = m.at(x, y);
+        const double g = glow.at(x, y);
+        Rgb c = mix(old, light.glow, std::min(1.0, g * light.glow_alpha * 2.0) * (1.0 - cov));
+        if (cov <= 0) {
+            return c;
+        }
+        const double w = light.rim_width;
+        const double edge = 1.0 - sample(soft, x + lx * w, y + ly * w);
+        const double broad = 1.0 - sample(soft, x + lx * w * 4, y + ly * w * 4);
+        const double rim = std::clamp(edge * 1.3, 0.0, 1.0) * light.rim_strength;
+        Rgb body = mix(light.body, scale(light.rim, 0.45), std::clamp(broad, 0.0, 1.0) * 0.35);
+        body = mix(body, light.rim, rim);
+        return mix(c, body, cov);
+    });
+}
+
+namespace {
+void heater_path(cairo_t* cr, double cx, double top, double w, double h) {
+    const double l = cx - w / 2;
+    const double r = cx + w / 2;
+    cairo_move_to(cr, l, top);
+    cairo_line_to(cr, r, top);
+    cairo_line_to(cr, r, top + h * 0.42);
+    cairo_curve_to(cr, r, top + h * 0.75, cx + w * 0.18, top + h * 0.9, cx, top + h);
+    cairo_curve_to(cr, cx - w * 0.18, top + h * 0.9, l, top + h * 0.75, l, top + h * 0.42);
+    cairo_close_path(cr);
+}
+
+void gold_fill(cairo_t* cr, double y0, double y1) {
+    PatternPtr grad(cairo_pattern_create_linear(0, y0, 0, y1));
+    cairo_pattern_add_color_stop_rgb(grad.get(), 0.0, 1.0, 0.93, 0.62);
+    cairo_pattern_add_color_stop_rgb(grad.get(), 0.45, 0.88, 0.73, 0.24);
+    cairo_pattern_add_color_stop_rgb(grad.get(), 0.55, 0.70, 0.52, 0.14);
+    cairo_pattern_add_color_stop_rgb(grad.get(), 1.0, 0.93, 0.78, 0.33);
+    cairo_set_source(cr, grad.get());
+}
+
+void monogram(cairo_t* cr, const Fonts& fonts, double cx, double cy, double px) {
+    set_font(cr, fonts.lettering_bold(), px);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, "V", &ext);
+    const double x = cx - ext.x_bearing - ext.width / 2;
+    const double y = cy - ext.y_bearing - ext.height / 2;
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, "V");
+    cairo_set_line_width(cr, px * 0.08);
+    cairo_set_source_rgba(cr, 0.2, 0.05, 0.02, 0.9);
+    cairo_stroke_preserve(cr);
+    gold_fill(cr, cy - ext.height / 2, cy + ext.height / 2);
+    cairo_fill(cr);
+}
+} // namespace
+
+void draw_emblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height) {
+    cairo_save(cr);
+    const double w = height * 0.82;
+    const double top = cy - height / 2;
+    // Drop shadow so the emblem lifts off any ground.
+    heater_path(cr, cx + height * 0.03, top + height * 0.04, w, height);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+    cairo_fill(cr);
+    // Blue rim.
+    heater_path(cr, cx, top, w, height);
+    PatternPtr blue(cairo_pattern_create_linear(cx - w / 2, top, cx + w / 2, top + height));
+    cairo_pattern_add_color_stop_rgb(blue.get(), 0, 0.32, 0.48, 0.86);
+    cairo_pattern_add_color_stop_rgb(blue.get(), 1, 0.08, 0.16, 0.42);
+    cairo_set_source(cr, blue.get());
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.0, height * 0.02));
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.12);
+    cairo_stroke(cr);
+    // Red field.
+    const double inset = height * 0.09;
+    heater_path(cr, cx, top + inset, w - 2 * inset, height - 2.1 * inset);
+    PatternPtr red(cairo_pattern_create_radial(cx - w * 0.15, top + height * 0.3, height * 0.05, cx,
+                                               top + height * 0.45, height * 0.7));
+    cairo_pattern_add_color_stop_rgb(red.get(), 0, 0.86, 0.2, 0.16);
+    cairo_pattern_add_color_stop_rgb(red.get(), 1, 0.38, 0.04, 0.04);
+    cairo_set_source(cr, red.get());
+    cairo_fill(cr);
+    // Gold studs along the rim.
+    const int studs = 9;
+    for (int i = 0; i < studs; ++i) {
+        const double t = i / static_cast<double>(studs - 1);
+        double sx;
+        double sy;
+        if (t < 0.3) {
+            sx = cx - w / 2 + inset / 2 + (w - inset) * (t / 0.3);
+            sy = top + inset / 2;
+            if (i == 0) {
+                sx = cx - w / 2 + inset / 2;
+            }
+        } else {
+            const double u = (t - 0.3) / 0.7;
+            const double side = (i % 2 == 0) ? 1 : -1;
+            sx = cx + side * (w / 2 - inset / 2) * (1 - u * u * 0.95);
+            sy = top + height * 0.25 + (height * 0.68) * u;
+        }
+        cairo_arc(cr, sx, sy, std::max(0.8, height * 0.028), 0, 2 * std::numbers::pi);
+        gold_fill(cr, sy - 2, sy + 2);
+        cairo_fill(cr);
+    }
+    monogram(cr, fonts, cx, cy - height * 0.04, height * 0.62);
+    cairo_restore(cr);
+}
+
+void draw_round_shield(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius) {
+    cairo_save(cr);
+    cairo_arc(cr, cx + radius * 0.05, cy + radius * 0.06, radius, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+    PatternPtr blue(
+        cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius));
+    cairo_pattern_add_color_stop_rgb(blue.get(), 0, 0.34, 0.5, 0.9);
+    cairo_pattern_add_color_stop_rgb(blue.get(), 1, 0.07, 0.14, 0.4);
+    cairo_set_source(cr, blue.get());
+    cairo_fill(cr);
+    const double inner = radius * 0.84;
+    cairo_arc(cr, cx, cy, inner, 0, 2 * std::numbers::pi);
+    PatternPtr red(cairo_pattern_create_radial(cx - inner * 0.3, cy - inner * 0.35, inner * 0.1, cx,
+                                               cy, inner * 1.1));
+    cairo_pattern_add_color_stop_rgb(red.get(), 0, 0.9, 0.24, 0.18);
+    cairo_pattern_add_color_stop_rgb(red.get(), 1, 0.36, 0.03, 0.03);
+    cairo_set_source(cr, red.get());
+    cairo_fill(cr);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * 2 * std::numbers::pi / 16;
+        const double sx = cx + std::cos(a) * radius * 0.92;
+        const double sy = cy + std::sin(a) * radius * 0.92;
+        cairo_arc(cr, sx, sy, radius * 0.045, 0, 2 * std::numbers::pi);
+        gold_fill(cr, sy - radius * 0.05, sy + radius * 0.05);
+        cairo_fill(cr);
+    }
+    cairo_set_line_width(cr, radius * 0.02);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgb(cr, 0.04, 0.04, 0.1);
+    cairo_stroke(cr);
+    monogram(cr, fonts, cx, cy, radius * 1.05);
+    cairo_restore(cr);
+}
+
+void draw_shield_and_sword(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius) {
+    // A sword crossing behind the round shield, point up to the left, hilt down to the right.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, radius / 160.0, radius / 160.0);
+    cairo_rotate(cr, -std::numbers::pi / 4);
+    PatternPtr blade(cairo_pattern_create_linear(-16, 0, 16, 0));
+    cairo_pattern_add_color_stop_rgb(blade.get(), 0, 0.45, 0.48, 0.52);
+    cairo_pattern_add_color_stop_rgb(blade.get(), 0.5, 0.95, 0.96, 0.98);
+    cairo_pattern_add_color_stop_rgb(blade.get(), 1, 0.35, 0.37, 0.42);
+    cairo_move_to(cr, -16, 172);
+    cairo_line_to(cr, -16, -300);
+    cairo_line_to(cr, 0, -342);
+    cairo_line_to(cr, 16, -300);
+    cairo_line_to(cr, 16, 172);
+    cairo_close_path(cr);
+    cairo_set_source(cr, blade.get());
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
+    cairo_stroke(cr);
+    PatternPtr brass(cairo_pattern_create_linear(0, 170, 0, 194));
+    cairo_pattern_add_color_stop_rgb(brass.get(), 0, 0.98, 0.85, 0.45);
+    cairo_pattern_add_color_stop_rgb(brass.get(), 1, 0.55, 0.38, 0.1);
+    cairo_rectangle(cr, -78, 170, 156, 22);
+    cairo_set_source(cr, brass.get());
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -11, 192, 22, 70);
+    cairo_set_source_rgb(cr, 0.32, 0.17, 0.08);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, 278, 18, 0, 2 * std::numbers::pi);
+    cairo_set_source(cr, brass.get());
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    draw_round_shield(cr, fonts, cx, cy, radius);
+}
+
+void gilded_text(cairo_t* cr, cairo_font_face_t* face, double px, const char* text, double x,
+                 double y, double align) {
+    cairo_save(cr);
+    set_font(cr, face, px);
+    const double w = text_width(cr, text);
+    const double left = x - w * align;
+    // Soft shadow, dark outline, gold body, thin light edge on top.
+    cairo_move_to(cr, left + px * 0.04, y + px * 0.05);
+    cairo_text_path(cr, text);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
+    cairo_set_line_width(cr, px * 0.09);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, left, y);
+    cairo_text_path(cr, text);
+    cairo_set_line_width(cr, px * 0.07);
+    cairo_set_source_rgb(cr, 0.16, 0.08, 0.02);
+    cairo_stroke_preserve(cr);
+    gold_fill(cr, y - px * 0.72, y + px * 0.12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void draw_logo(cairo_t* cr, const Fonts& fonts, double x, double y, double w, double h,
+               const char* text) {
+    double px = fit_size(cr, fonts.lettering(), text, w * 0.96, h * 1.25);
+    set_font(cr, fonts.lettering(), px);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text, &te);
+    // Keep the ink of the letters inside the box vertically as well.
+    if (te.height > h * 0.92) {
+        px *= h * 0.92 / te.height;
+        set_font(cr, fonts.lettering(), px);
+        cairo_text_extents(cr, text, &te);
+    }
+    const double baseline = y + h / 2 - (te.y_bearing + te.height / 2);
+    gilded_text(cr, fonts.lettering(), px, text, x + w / 2, baseline, 0.5);
+}
+
+void draw_arrow(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    const double cy = y + h / 2;
+    auto path = [&]() {
+        cairo_move_to(cr, x + w * 0.04, cy - h * 0.12);
+        cairo_curve_to(cr, x + w * 0.25, cy - h * 0.2, x + w * 0.45, cy - h * 0.08, x + w * 0.6,
+                       cy - h * 0.1);
+        cairo_line_to(cr, x + w * 0.56, y + h * 0.06);
+        cairo_line_to(cr, x + w * 0.97, cy);
+        cairo_line_to(cr, x + w * 0.56, y + h * 0.94);
+        cairo_line_to(cr, x + w * 0.6, cy + h * 0.1);
+        cairo_curve_to(cr, x + w * 0.45, cy + h * 0.08, x + w * 0.25, cy + h * 0.2, x + w * 0.04,
+                       cy + h * 0.12);
+        cairo_curve_to(cr, x + w * 0.12, cy + h * 0.04, x + w * 0.12, cy - h * 0.04, x + w * 0.04,
+                       cy - h * 0.12);
+        cairo_close_path(cr);
+    };
+    cairo_translate(cr, w * 0.03, h * 0.05);
+    path();
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_fill(cr);
+    cairo_translate(cr, -w * 0.03, -h * 0.05);
+    path();
+    cairo_set_line_width(cr, std::max(1.5, h * 0.05));
+    cairo_set_source_rgb(cr, 0.16, 0.08, 0.02);
+    cairo_stroke_preserve(cr);
+    gold_fill(cr, y, y + h);
+    cairo_fill(cr);
+    // Engraved centre line.
+    cairo_move_to(cr, x + w * 0.14, cy);
+    cairo_line_to(cr, x + w * 0.8, cy);
+    cairo_set_line_width(cr, std::max(1.0, h * 0.025));
+    cairo_set_source_rgba(cr, 0.35, 0.2, 0.04, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+} // namespace assetgen
