@@ -145,7 +145,9 @@ TEST_F(ScreenModel, TooltipShowsAfterThePointerRestsHalfASecond) {
     EXPECT_EQ(h.ui().nextDeadline(), h.now() + kTooltipDelay);
     h.advance(499);
     EXPECT_FALSE(h.ui().tooltip());
+    const auto before = h.ui().revision();
     h.advance(1);
+    EXPECT_GT(h.ui().revision(), before); // the front end must draw it
     ASSERT_TRUE(h.ui().tooltip());
     EXPECT_EQ(h.ui().tooltip()->text, "Tip");
     moveProbe(380, 280);

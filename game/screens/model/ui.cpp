@@ -257,10 +257,10 @@ void Ui::runDue() {
     }
     now_ = clock_.now();
     if (!tooltipShown_ && !hoverControl_.empty() && now_ >= restingSince_ + kTooltipDelay) {
+        tooltipShown_ = true;
         if (tooltip()) {
             ++revision_;
         }
-        tooltipShown_ = true;
     }
 }
 

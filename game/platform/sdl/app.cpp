@@ -1,0 +1,312 @@
+#include "app.h"
+
+#include "screens/error/notice.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+#include <thread>
+
+namespace velmora::sdl {
+
+namespace {
+
+const char* envOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? v : fallback;
+}
+
+long long monotonicNanos() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+std::optional<Key> editingKey(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+SdlSession::SdlSession() {
+    // Joystick and sensor subsystems would make SDL poll; only video is needed to run, and
+    // audio is brought up by the sound service, which may do without it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool desktop =
+        std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!chosen && !desktop) {
+        // No desktop to show a window on: only the console's own driver could. Asking the others
+        // would only add their complaints to ours.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    }
+    ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!ok_) {
+        error_ = desktop ? SDL_GetError() : "no display (DISPLAY is not set)";
+        return;
+    }
+    // SDL falls back to an invisible driver by itself; a game nobody can see is no window.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        ok_ = false;
+        error_ = "no display (DISPLAY is not set)";
+        return;
+    }
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+}
+
+SdlSession::~SdlSession() {
+    if (ok_) {
+        IMG_Quit();
+    }
+    SDL_Quit();
+}
+
+std::unique_ptr<FrontEnd> FrontEnd::create(std::string& error) {
+    auto fe = std::make_unique<FrontEnd>(Token{});
+    if (!fe->init(error)) {
+        return nullptr;
+    }
+    return fe;
+}
+
+bool FrontEnd::init(std::string& error) {
+    session_ = std::make_unique<SdlSession>();
+    if (!session_->ok()) {
+        error = "velmora: cannot open a window: " + session_->error();
+        return false;
+    }
+    assets_ = std::make_unique<Assets>(findDataDir());
+    window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
+    if (!window_) {
+        error = std::string("velmora: cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    for (const char* icon : {"icon/velmora.ico", "icon/velmora.png"}) {
+        SurfacePtr image(IMG_Load(assets_->file(icon).c_str()));
+        if (image) {
+            SDL_SetWindowIcon(window_.get(), image.get());
+            break;
+        }
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) {
+        error = std::string("velmora: cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    // The canvas is the original's display: scaled and letterboxed to any window size.
+    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
+
+    fonts_ = std::make_unique<FontLibrary>(assets_->root() / "fonts");
+    metrics_ = std::make_unique<TtfMetrics>(*fonts_);
+    audio_ = std::make_unique<SdlAudio>(*assets_);
+    messages_ = std::make_unique<SdlMessageBox>(window_.get());
+    display_ = std::make_unique<SdlDisplay>(window_.get(), [this] { relayout(); });
+    trace_ = FileTrace::open(std::getenv("VELMORA_TRACE"));
+    painter_ = std::make_unique<Renderer>(renderer_.get(), *fonts_, *assets_);
+    cursors_ = std::make_unique<Cursors>(*assets_);
+    game_ = std::make_unique<Game>(clock_, Platform{*audio_, *messages_, *display_, opener_,
+                                                    *metrics_, random_, trace_.get()});
+    relayout();
+    return true;
+}
+
+FrontEnd::~FrontEnd() {
+    // The game goes first: its screens may still hold the services below.
+    game_.reset();
+    cursors_.reset();
+    painter_.reset();
+}
+
+void FrontEnd::relayout() {
+    dirty_ = true;
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) == 0 && w > 0 && h > 0) {
+        const float scale =
+            std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+        cursors_->setScale(scale);
+    }
+}
+
+void FrontEnd::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    relayout();
+}
+
+void FrontEnd::present() {
+    Ui& ui = game_->ui();
+    // The tooltip is compared as well: its appearance does not always move the revision.
+    const auto tip = ui.tooltip();
+    std::string tipKey;
+    if (tip) {
+        tipKey = std::to_string(tip->x) + "," + std::to_string(tip->y) + " " + tip->text;
+    }
+    if (!dirty_ && drawnRevision_ == ui.revision() && tipKey == drawnTooltip_) {
+        return; // nothing visible changed: no frame
+    }
+    painter_->draw(ui);
+    drawnRevision_ = ui.revision();
+    drawnTooltip_ = std::move(tipKey);
+    dirty_ = false;
+    if (firstFramePending_) {
+        firstFramePending_ = false;
+        const std::string_view bench = envOr("VELMORA_BENCH_FIRST_FRAME", "");
+        if (!bench.empty()) {
+            std::fprintf(stderr, "velmora-first-frame %lld\n", monotonicNanos());
+            if (bench == "exit") {
+                ui.dispatch([&] { ui.end(); });
+            }
+        }
+    }
+}
+
+void FrontEnd::handle(const SDL_Event& e) {
+    Ui& ui = game_->ui();
+    switch (e.type) {
+    case SDL_QUIT:
+        ui.dispatch([&] { ui.end(); });
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            relayout();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+            dirty_ = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            mouseX_ = mouseY_ = -1;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        // Already in canvas pixels: the renderer maps window points through the logical size.
+        mouseX_ = e.motion.x;
+        mouseY_ = e.motion.y;
+        ui.mouseMove(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            mouseX_ = e.button.x;
+            mouseY_ = e.button.y;
+            ui.click(e.button.x, e.button.y);
+        }
+        break;
+    case SDL_TEXTINPUT:
+        ui.textInput(e.text.text);
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode k = e.key.keysym.sym;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+            if (e.key.repeat == 0) {
+                toggleFullscreen();
+            }
+        } else if (const auto key = editingKey(k)) {
+            ui.key(*key);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FrontEnd::run(const std::function<void(Game&)>& start) {
+    Ui& ui = game_->ui();
+    ui.setCoalescing(true);
+    start(*game_);
+    while (!ui.ended()) {
+        present();
+        if (ui.ended()) {
+            break;
+        }
+        const bool inside =
+            mouseX_ >= 0 && mouseY_ >= 0 && mouseX_ < kCanvasWidth && mouseY_ < kCanvasHeight;
+        cursors_->show(inside ? ui.pointerAt(mouseX_, mouseY_) : Pointer::None);
+
+        // Sleep until input or the next deadline; with nothing due, until input alone.
+        SDL_Event e;
+        int got = 0;
+        const auto deadline = ui.nextDeadline();
+        if (!deadline) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            // SDL waits in whole milliseconds. A long wait ends just before the deadline and the
+            // last stretch is slept precisely, so a tick is not up to a millisecond late; a short
+            // one (the notice's 20 ms timer) wakes once, at the deadline or just after it, as an
+            // extra wake-up per tick would cost more than that millisecond is worth.
+            const auto dueAt = clock_.start() + std::chrono::milliseconds(*deadline);
+            const auto remaining = dueAt - SteadyClock::Base::now();
+            constexpr auto kPrecise = std::chrono::milliseconds(2);
+            constexpr auto kLongWait = std::chrono::milliseconds(50);
+            if (remaining <= SteadyClock::Base::duration::zero()) {
+                got = SDL_PollEvent(&e);
+            } else if (remaining <= kPrecise) {
+                std::this_thread::sleep_until(dueAt);
+                got = SDL_PollEvent(&e);
+            } else {
+                const auto ms =
+                    remaining >= kLongWait
+                        ? std::chrono::floor<std::chrono::milliseconds>(remaining - kPrecise / 2)
+                        : std::chrono::ceil<std::chrono::milliseconds>(remaining);
+                got = SDL_WaitEventTimeout(
+                    &e, static_cast<int>(std::min<std::int64_t>(ms.count(), INT_MAX)));
+            }
+        }
+        if (got != 0) {
+            handle(e);
+            while (!ui.ended() && SDL_PollEvent(&e) != 0) {
+                handle(e);
+            }
+        }
+        ui.runDue();
+    }
+}
+
+void enterBenchScene(Game& game, const std::string& scene) {
+    Ui& ui = game.ui();
+    game.start();
+    if (scene != "map" && scene != "notice") {
+        return;
+    }
+    ui.dispatch([&] {
+        ui.load("Hra");
+        ui.unload("Intro");
+        ui.unload("Menu");
+        if (scene == "notice") {
+            raiseNotice(game, notices::kForest);
+        }
+    });
+}
+
+} // namespace velmora::sdl

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "assets.h"
+#include "cursors.h"
+#include "fonts.h"
+#include "game.h"
+#include "handles.h"
+#include "renderer.h"
+#include "services.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora::sdl {
+
+// Initialises SDL (video, and audio when it can) and the image loader; shuts them down again.
+class SdlSession {
+  public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    bool ok_ = false;
+    std::string error_;
+};
+
+// The whole front end: the window, its canvas, the platform services and the game, and the loop
+// that sleeps until input or the next timer deadline.
+class FrontEnd {
+    struct Token {
+        explicit Token() = default;
+    };
+
+  public:
+    explicit FrontEnd(Token) {}
+    // Null, with a one-line reason, when no window can be opened.
+    static std::unique_ptr<FrontEnd> create(std::string& error);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    Game& game() { return *game_; }
+    const SteadyClock& clock() const { return clock_; }
+
+    // Runs start inside the game's dispatch, then the loop until the program ends.
+    void run(const std::function<void(Game&)>& start);
+
+  private:
+    bool init(std::string& error);
+    void handle(const SDL_Event& e);
+    void relayout();
+    void toggleFullscreen();
+    void present();
+
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<Assets> assets_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TtfMetrics> metrics_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlMessageBox> messages_;
+    std::unique_ptr<SdlDisplay> display_;
+    XdgOpener opener_;
+    SystemRandom random_;
+    std::unique_ptr<FileTrace> trace_;
+    SteadyClock clock_;
+    std::unique_ptr<Renderer> painter_;
+    std::unique_ptr<Cursors> cursors_;
+    std::unique_ptr<Game> game_;
+
+    bool dirty_ = true;
+    std::optional<std::uint64_t> drawnRevision_;
+    std::string drawnTooltip_;
+    bool firstFramePending_ = true;
+    int mouseX_ = -1;
+    int mouseY_ = -1;
+};
+
+// Puts the game straight into a state the benchmarks measure: "map" (the map, idle) or "notice"
+// (the map with a notice open). Anything else starts the game normally.
+void enterBenchScene(Game& game, const std::string& scene);
+
+} // namespace velmora::sdl

@@ -1,0 +1,114 @@
+#include "cursors.h"
+
+#include "cur_file.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace velmora::sdl {
+
+namespace {
+
+const char* fileOf(Pointer p) {
+    switch (p) {
+    case Pointer::Screen:
+        return "pointers/screen.cur";
+    case Pointer::Place:
+        return "pointers/place.cur";
+    case Pointer::Spell:
+        return "pointers/spell.cur";
+    case Pointer::Weapon:
+        return "pointers/weapon.cur";
+    case Pointer::Potion:
+        return "pointers/potion.cur";
+    case Pointer::None:
+        break;
+    }
+    return nullptr;
+}
+
+std::vector<std::byte> readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::byte> bytes(raw.size());
+    std::transform(raw.begin(), raw.end(), bytes.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
+    return bytes;
+}
+
+} // namespace
+
+Cursors::Cursors(Assets& assets)
+    : assets_(assets), arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {}
+
+void Cursors::setScale(float scale) {
+    if (scale <= 0.0f || std::fabs(scale - scale_) < 0.001f) {
+        return;
+    }
+    scale_ = scale;
+    SDL_SetCursor(arrow_.get()); // the old pointers are freed below: none of them may be shown
+    shown_ = arrow_.get();
+    for (std::size_t i = 0; i < kCount; ++i) {
+        cursors_[i] = make(static_cast<Pointer>(i));
+    }
+}
+
+CursorPtr Cursors::make(Pointer p) {
+    const char* name = fileOf(p);
+    if (name == nullptr) {
+        return nullptr;
+    }
+    const auto bytes = readAll(assets_.file(name));
+    const auto header = parseCurHeader(bytes);
+    if (!header) {
+        assets_.reportMissing(name, bytes.empty() ? "missing" : "not a cursor file");
+        return nullptr;
+    }
+    SurfacePtr image(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!image) {
+        assets_.reportMissing(name, IMG_GetError());
+        return nullptr;
+    }
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        return nullptr;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(argb->w * scale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(argb->h * scale_)));
+    SurfacePtr scaled;
+    if (w == argb->w && h == argb->h) {
+        scaled = std::move(argb);
+    } else {
+        scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!scaled || SDL_SoftStretchLinear(argb.get(), nullptr, scaled.get(), nullptr) != 0) {
+            return nullptr;
+        }
+    }
+    const double sx = static_cast<double>(scaled->w) / header->width;
+    const double sy = static_cast<double>(scaled->h) / header->height;
+    const int hx = std::min(scaled->w - 1, static_cast<int>(std::lround(header->hotX * sx)));
+    const int hy = std::min(scaled->h - 1, static_cast<int>(std::lround(header->hotY * sy)));
+    return CursorPtr(SDL_CreateColorCursor(scaled.get(), hx, hy));
+}
+
+void Cursors::show(Pointer p) {
+    SDL_Cursor* want = cursors_[static_cast<std::size_t>(p)].get();
+    if (want == nullptr) {
+        want = arrow_.get();
+    }
+    if (want != shown_ && want != nullptr) {
+        SDL_SetCursor(want);
+        shown_ = want;
+    }
+}
+
+} // namespace velmora::sdl

@@ -1,0 +1,166 @@
+#include "fonts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace velmora::sdl {
+
+std::string fontconfigFamily(const Font& font) {
+    if (font.face.empty() || font.face == "MS Sans Serif" || font.face == "MS Shell Dlg") {
+        return "sans-serif";
+    }
+    return font.face;
+}
+
+FontLibrary::FontLibrary(const std::filesystem::path& appFontDir) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    }
+    if (FcInit() == FcFalse) {
+        throw std::runtime_error("fontconfig could not be initialised");
+    }
+    // The game's own Lincoln is found without the player installing it.
+    const auto dir = appFontDir.string();
+    if (FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcFalse) {
+        std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
+                     dir.c_str());
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    fonts_.clear();
+    TTF_Quit();
+}
+
+FontMatch FontLibrary::match(const Font& font) const {
+    FontMatch m;
+    FcPatternPtr pattern(FcPatternCreate());
+    if (!pattern) {
+        return m;
+    }
+    const std::string family = fontconfigFamily(font);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, font.pixels());
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    if (family == "sans-serif") {
+        // The dialogs' texts were laid out for a narrow bitmap sans; today's sans faces run
+        // about a sixth wider, so a semi-condensed cut is preferred where the system has one.
+        FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_SEMICONDENSED);
+    }
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    FcPatternPtr found(FcFontMatch(nullptr, pattern.get(), &result));
+    if (!found) {
+        return m;
+    }
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+        m.file = reinterpret_cast<const char*>(file);
+    }
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(found.get(), FC_FAMILY, 0, &name) == FcResultMatch && name != nullptr) {
+        m.family = reinterpret_cast<const char*>(name);
+    }
+    int index = 0;
+    if (FcPatternGetInteger(found.get(), FC_INDEX, 0, &index) == FcResultMatch) {
+        m.index = index;
+    }
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(found.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch) {
+        m.embolden = embolden == FcTrue;
+    }
+    return m;
+}
+
+namespace {
+
+// The tallest and deepest letters the game's Czech texts use.
+constexpr char32_t kTall[] = U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽÄÖÜbdfhklťď|()[]0123456789";
+constexpr char32_t kDeep[] = U"gjpqyýÿ,;()[]0123456789";
+
+FontLibrary::Layout inkLayout(TTF_Font* face) {
+    const int ascent = TTF_FontAscent(face);
+    const int descent = -TTF_FontDescent(face);
+    int top = 0;
+    int bottom = 0;
+    for (const char32_t* p = kTall; *p != 0; ++p) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphIsProvided32(face, *p) != 0 &&
+            TTF_GlyphMetrics32(face, *p, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+            top = std::max(top, maxy);
+        }
+    }
+    for (const char32_t* p = kDeep; *p != 0; ++p) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphIsProvided32(face, *p) != 0 &&
+            TTF_GlyphMetrics32(face, *p, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+            bottom = std::max(bottom, -miny);
+        }
+    }
+    // A pixel of air above and below, as a face's own leading would give; never more than the
+    // face declares.
+    const int inkAscent = std::min(ascent, top + 1);
+    const int inkDescent = std::min(descent, bottom + 1);
+    if (top == 0) {
+        return FontLibrary::Layout{0, TTF_FontHeight(face)};
+    }
+    return FontLibrary::Layout{ascent - inkAscent, inkAscent + inkDescent};
+}
+
+} // namespace
+
+FontLibrary::Entry& FontLibrary::entry(const Font& font) {
+    Key key{font.face, font.pixels(), font.bold};
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        return it->second;
+    }
+    const FontMatch m = match(font);
+    Entry e;
+    if (!m.file.empty()) {
+        // SDL_ttf takes points at 72 dpi, so the pixel size goes in as it is.
+        e.font.reset(TTF_OpenFontIndex(m.file.c_str(), font.pixels(), m.index));
+    }
+    if (!e.font) {
+        std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", font.face.c_str(),
+                     font.pixels(), m.file.empty() ? "fontconfig found nothing" : TTF_GetError());
+        e.layout = Layout{0, font.pixels()};
+    } else {
+        TTF_SetFontHinting(e.font.get(), TTF_HINTING_LIGHT);
+        if (m.embolden) {
+            TTF_SetFontStyle(e.font.get(), TTF_STYLE_BOLD);
+        }
+        e.layout = inkLayout(e.font.get());
+    }
+    return fonts_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+TTF_Font* FontLibrary::get(const Font& font) {
+    return entry(font).font.get();
+}
+
+FontLibrary::Layout FontLibrary::layout(const Font& font) {
+    return entry(font).layout;
+}
+
+TextSize TtfMetrics::measure(const Font& font, std::string_view text) {
+    TTF_Font* face = fonts_.get(font);
+    if (face == nullptr) {
+        return TextSize{0, font.pixels()};
+    }
+    TextSize size{0, fonts_.layout(font).height};
+    if (!text.empty()) {
+        const std::string copy(text);
+        int w = 0;
+        int h = 0;
+        if (TTF_SizeUTF8(face, copy.c_str(), &w, &h) == 0) {
+            size.w = w;
+        }
+    }
+    return size;
+}
+
+} // namespace velmora::sdl

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "handles.h"
+#include "platform/platform.h"
+#include "screens/model/font.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace velmora::sdl {
+
+// The family name fontconfig is asked for: the system face names of the design map to
+// fontconfig's generic family, everything else is asked for by its own name.
+std::string fontconfigFamily(const Font& font);
+
+// What fontconfig chose for a face.
+struct FontMatch {
+    std::string file;
+    int index = 0;
+    bool embolden = false; // fontconfig asks for a synthetic bold: no bold face exists
+    std::string family;
+};
+
+// Every face the game draws with, matched through fontconfig and opened once with SDL_ttf.
+// The game's own faces in <data>/fonts are registered for this process only.
+class FontLibrary {
+  public:
+    explicit FontLibrary(const std::filesystem::path& appFontDir);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    FontMatch match(const Font& font) const;
+    // The opened face at the design's pixel size; null only when no face at all can be opened.
+    TTF_Font* get(const Font& font);
+
+    // Where a line sits: its text is drawn `raise` pixels above the label's top and takes
+    // `height` pixels. Both come from the letters the game writes, not the face's declared
+    // extent, which some faces make far taller to leave room for marks no Czech text uses.
+    struct Layout {
+        int raise = 0;
+        int height = 0;
+    };
+    Layout layout(const Font& font);
+
+  private:
+    struct Entry {
+        FontPtr font;
+        Layout layout;
+    };
+    Entry& entry(const Font& font);
+    using Key = std::tuple<std::string, int, bool>;
+    std::map<Key, Entry> fonts_;
+};
+
+// Text sizes measured with the very faces the renderer draws with.
+class TtfMetrics final : public TextMetrics {
+  public:
+    explicit TtfMetrics(FontLibrary& fonts) : fonts_(fonts) {}
+    TextSize measure(const Font& font, std::string_view text) override;
+
+  private:
+    FontLibrary& fonts_;
+};
+
+} // namespace velmora::sdl

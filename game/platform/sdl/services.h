@@ -1,0 +1,101 @@
+#pragma once
+
+// The real platform services behind the core's interfaces.
+
+#include "assets.h"
+#include "handles.h"
+#include "platform/platform.h"
+#include "screens/model/time.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace velmora::sdl {
+
+// Milliseconds since the program started, from the monotonic clock.
+class SteadyClock final : public Clock {
+  public:
+    using Base = std::chrono::steady_clock;
+    SteadyClock() : start_(Base::now()) {}
+    Millis now() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Base::now() - start_).count();
+    }
+    Base::time_point start() const { return start_; }
+
+  private:
+    Base::time_point start_;
+};
+
+// Cues through SDL_mixer, every one on channel 0 so that a new cue halts the one playing.
+class SdlAudio final : public Audio {
+  public:
+    explicit SdlAudio(Assets& assets);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool play(const std::string& path) override;
+    bool deviceOpen() const { return open_; }
+
+  private:
+    Assets& assets_;
+    bool open_ = false;
+    ChunkPtr current_;
+};
+
+class SdlMessageBox final : public MessageBox {
+  public:
+    explicit SdlMessageBox(SDL_Window* owner) : owner_(owner) {}
+    void show(const std::string& title, const std::string& text) override;
+
+  private:
+    SDL_Window* owner_;
+};
+
+// "Switching to 1024x768" is the game window in desktop fullscreen with the canvas scaled: the
+// desktop's real mode is never touched and nothing is stored.
+class SdlDisplay final : public Display {
+  public:
+    SdlDisplay(SDL_Window* window, std::function<void()> relayout)
+        : window_(window), relayout_(std::move(relayout)) {}
+    bool readModeTemplate(DisplayMode& mode) override;
+    int change(const DisplayMode& mode, int flags) override;
+    void announce(std::int32_t depth, std::int32_t packedSize) override;
+
+  private:
+    SDL_Window* window_;
+    std::function<void()> relayout_;
+};
+
+// Hands an address to xdg-open as one argument, never through a shell, and never waits for it.
+class XdgOpener final : public Opener {
+  public:
+    int open(const std::string& address) override;
+};
+
+// Uniform in [0, 1), reseeded from the clock before every draw.
+class SystemRandom final : public RandomSource {
+  public:
+    double draw() override;
+
+  private:
+    std::uint64_t counter_ = 0;
+};
+
+// Appends each trace line to a file.
+class FileTrace final : public TraceSink {
+  public:
+    // Null when the file cannot be opened.
+    static std::unique_ptr<FileTrace> open(const char* path);
+    explicit FileTrace(std::FILE* f) : file_(f) {}
+    void write(const std::string& line) override;
+
+  private:
+    std::unique_ptr<std::FILE, Deleter<std::fclose>> file_;
+};
+
+} // namespace velmora::sdl
