@@ -230,7 +230,9 @@ void Renderer::drawLabel(const Screen&, const Control& c, SDL_Rect at, const SDL
         drawText(c.font, c.text, c.colour, at.x, at.y);
         return;
     }
-    const int step = fonts_.layout(c.font).height;
+    // Lines of a wrapped label are set 1.1 em apart at most: the boxes were laid out for a face
+    // with tighter lines than ours, and a lost last line is worse than touching accents.
+    const int step = std::min(fonts_.layout(c.font).height, c.font.pixels() * 11 / 10);
     const auto lines = wrapWords(
         c.text, c.w, [&](std::string_view line) { return metrics_.measure(c.font, line).w; });
     int y = at.y;
