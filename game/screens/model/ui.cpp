@@ -331,7 +331,6 @@ Pointer Ui::pointerAt(int x, int y) const {
 
 void Ui::click(int x, int y) {
     dispatch([&] {
-        now_ = clock_.now();
         if (tooltipShown_ && tooltip()) {
             ++revision_;
         }
@@ -357,7 +356,6 @@ void Ui::click(int x, int y) {
 
 void Ui::mouseMove(int x, int y) {
     dispatch([&] {
-        now_ = clock_.now();
         const Hit hit = hitTest(x, y);
         const std::string screenName = hit.screen ? hit.screen->name() : std::string();
         const std::string controlName = hit.control ? hit.control->name : std::string();
@@ -423,44 +421,40 @@ const Screen* Ui::focusedScreen() const {
     return s;
 }
 
-void Ui::textInput(std::string_view typed) {
+void Ui::editFocusedBox(const std::function<void(std::u32string&, int&, int)>& edit) {
     dispatch([&] {
-        now_ = clock_.now();
         Screen* s = const_cast<Screen*>(focusedScreen());
         if (s == nullptr) {
             return;
         }
         Control& box = s->editableControl(focusControl_);
         auto text = utf8::decode(box.text);
-        const auto incoming = utf8::decode(typed);
         int caret = std::clamp(box.caret, 0, static_cast<int>(text.size()));
-        for (char32_t cp : incoming) {
-            if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
-                continue; // control characters never enter the box
-            }
-            if (box.maxLength > 0 && static_cast<int>(text.size()) >= box.maxLength) {
-                break;
-            }
-            text.insert(text.begin() + caret, cp);
-            ++caret;
-        }
+        edit(text, caret, box.maxLength);
         box.caret = caret;
         s->setText(focusControl_, utf8::encode(text));
         ++revision_;
     });
 }
 
-void Ui::key(Key k) {
-    dispatch([&] {
-        now_ = clock_.now();
-        Screen* s = const_cast<Screen*>(focusedScreen());
-        if (s == nullptr) {
-            return;
+void Ui::textInput(std::string_view typed) {
+    editFocusedBox([&](std::u32string& text, int& caret, int maxLength) {
+        for (char32_t cp : utf8::decode(typed)) {
+            if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+                continue; // control characters never enter the box
+            }
+            if (maxLength > 0 && static_cast<int>(text.size()) >= maxLength) {
+                break;
+            }
+            text.insert(text.begin() + caret, cp);
+            ++caret;
         }
-        Control& box = s->editableControl(focusControl_);
-        auto text = utf8::decode(box.text);
+    });
+}
+
+void Ui::key(Key k) {
+    editFocusedBox([&](std::u32string& text, int& caret, int) {
         const int n = static_cast<int>(text.size());
-        int caret = std::clamp(box.caret, 0, n);
         switch (k) {
         case Key::Backspace:
             if (caret > 0) {
@@ -486,9 +480,6 @@ void Ui::key(Key k) {
             caret = n;
             break;
         }
-        box.caret = caret;
-        s->setText(focusControl_, utf8::encode(text));
-        ++revision_;
     });
 }
 

@@ -112,6 +112,8 @@ private:
     std::optional<Due> nextTimer(Millis limit) const;
     void fire(const Due& due);
     void removeFromStack(Screen* s);
+    // Runs one edit of the focused text box: its text, caret and most characters.
+    void editFocusedBox(const std::function<void(std::u32string&, int&, int)>& edit);
     Screen* visibleScreenAt(int x, int y) const;
 
     const Clock& clock_;
