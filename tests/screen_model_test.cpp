@@ -154,6 +154,25 @@ TEST_F(ScreenModel, TooltipShowsAfterThePointerRestsHalfASecond) {
     EXPECT_FALSE(h.ui().tooltip());
 }
 
+TEST_F(ScreenModel, AClickHidesTheTipUntilThePointerMovesToAnotherControl) {
+    run([&] { h.ui().show("probe"); });
+    moveProbe(320, 120);
+    h.advance(500);
+    ASSERT_TRUE(h.ui().tooltip());
+    moveProbe(330, 130); // within the same control: the tip stays where it appeared
+    ASSERT_TRUE(h.ui().tooltip());
+    EXPECT_EQ(h.ui().tooltip()->x, 312 + 320);
+    clickProbe(330, 130);
+    EXPECT_FALSE(h.ui().tooltip());
+    h.advance(2000);
+    EXPECT_FALSE(h.ui().tooltip());
+    EXPECT_FALSE(h.ui().nextDeadline());
+    moveProbe(380, 280);
+    moveProbe(320, 120);
+    h.advance(500);
+    EXPECT_TRUE(h.ui().tooltip());
+}
+
 TEST_F(ScreenModel, AScreenThatComesUpUnderARestingPointerHidesTheTip) {
     ProbeLog coverLog;
     registerProbe(h.game(), coverLog, "cover", 1024, 768);

@@ -161,18 +161,11 @@ void FrontEnd::toggleFullscreen() {
 
 void FrontEnd::present() {
     Ui& ui = game_->ui();
-    // The tooltip is compared as well: its appearance does not always move the revision.
-    const auto tip = ui.tooltip();
-    std::string tipKey;
-    if (tip) {
-        tipKey = std::to_string(tip->x) + "," + std::to_string(tip->y) + " " + tip->text;
-    }
-    if (!dirty_ && drawnRevision_ == ui.revision() && tipKey == drawnTooltip_) {
+    if (!dirty_ && drawnRevision_ == ui.revision()) {
         return; // nothing visible changed: no frame
     }
     painter_->draw(ui);
     drawnRevision_ = ui.revision();
-    drawnTooltip_ = std::move(tipKey);
     dirty_ = false;
     if (firstFramePending_) {
         firstFramePending_ = false;

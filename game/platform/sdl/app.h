@@ -77,7 +77,6 @@ class FrontEnd {
 
     bool dirty_ = true;
     std::optional<std::uint64_t> drawnRevision_;
-    std::string drawnTooltip_;
     bool firstFramePending_ = true;
     int mouseX_ = -1;
     int mouseY_ = -1;

@@ -256,8 +256,9 @@ void Ui::runDue() {
         return;
     }
     now_ = clock_.now();
-    if (!tooltipShown_ && !hoverControl_.empty() && now_ >= restingSince_ + kTooltipDelay) {
-        tooltipShown_ = true;
+    if (tip_ == TipState::Waiting && !hoverControl_.empty() &&
+        now_ >= restingSince_ + kTooltipDelay) {
+        tip_ = TipState::Shown;
         if (tooltip()) {
             ++revision_;
         }
@@ -276,7 +277,7 @@ std::optional<Millis> Ui::nextDeadline() const {
             }
         }
     }
-    if (!tooltipShown_ && !hoverControl_.empty()) {
+    if (tip_ == TipState::Waiting && !hoverControl_.empty()) {
         const Screen* s = find(hoverScreen_);
         if (s != nullptr && s->hasControl(hoverControl_) &&
             !s->control(hoverControl_).tooltip.empty()) {
@@ -331,10 +332,10 @@ Pointer Ui::pointerAt(int x, int y) const {
 
 void Ui::click(int x, int y) {
     dispatch([&] {
-        if (tooltipShown_ && tooltip()) {
+        if (tooltip()) {
             ++revision_;
         }
-        tooltipShown_ = true; // a click hides the tip until the pointer moves to another control
+        tip_ = TipState::Dismissed; // until the pointer moves to another control
         const Hit hit = hitTest(x, y);
         if (hit.screen == nullptr || !isEnabled(hit.screen->name()) || hit.control == nullptr) {
             return;
@@ -360,18 +361,19 @@ void Ui::mouseMove(int x, int y) {
         const std::string screenName = hit.screen ? hit.screen->name() : std::string();
         const std::string controlName = hit.control ? hit.control->name : std::string();
         if (screenName != hoverScreen_ || controlName != hoverControl_) {
-            if (tooltipShown_ && tooltip()) {
+            if (tooltip()) {
                 ++revision_;
             }
             hoverScreen_ = screenName;
             hoverControl_ = controlName;
-            tooltipShown_ = false;
-            restingSince_ = now_;
-        } else if (!tooltipShown_) {
-            restingSince_ = now_;
+            tip_ = TipState::Waiting;
         }
-        hoverX_ = x;
-        hoverY_ = y;
+        if (tip_ == TipState::Waiting) {
+            // Still moving: the rest starts again here. A tip once shown stays where it appeared.
+            restingSince_ = now_;
+            hoverX_ = x;
+            hoverY_ = y;
+        }
         if (hit.screen == nullptr || !isEnabled(screenName)) {
             return;
         }
@@ -385,7 +387,7 @@ void Ui::mouseMove(int x, int y) {
 }
 
 std::optional<Ui::Tooltip> Ui::tooltip() const {
-    if (!tooltipShown_ || hoverControl_.empty()) {
+    if (tip_ != TipState::Shown || hoverControl_.empty()) {
         return std::nullopt;
     }
     const Screen* s = find(hoverScreen_);

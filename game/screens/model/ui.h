@@ -136,7 +136,8 @@ private:
     std::string hoverScreen_, hoverControl_;
     Millis restingSince_ = 0;
     int hoverX_ = 0, hoverY_ = 0;
-    bool tooltipShown_ = false;
+    enum class TipState { Waiting, Shown, Dismissed };
+    TipState tip_ = TipState::Waiting;
 
     // Keyboard focus.
     std::string focusScreen_, focusControl_;
