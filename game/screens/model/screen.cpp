@@ -24,8 +24,8 @@ Screen::Screen(Game& game, std::string name, int width, int height, std::string 
                std::vector<Control> design, std::vector<TimerSpec> timers)
     : game_(game), name_(std::move(name)), width_(width), height_(height),
       background_(std::move(background)), controls_(std::move(design)) {
-    for (auto& spec : timers) {
-        timers_.push_back(Timer{std::move(spec), {}, false, 0, 0, 0});
+    for (auto& setup : timers) {
+        timers_.push_back(Timer{std::move(setup), {}, false, 0, 0, 0});
     }
 }
 
@@ -148,7 +148,7 @@ Screen::Timer& Screen::timer(std::string_view name) {
 
 const Screen::Timer& Screen::timer(std::string_view name) const {
     for (const auto& t : timers_) {
-        if (t.spec.name == name) {
+        if (t.setup.name == name) {
             return t;
         }
     }
@@ -161,7 +161,7 @@ void Screen::startTimer(std::string_view name) {
         return;
     }
     t.running = true;
-    t.due = game_.ui().now() + t.spec.interval;
+    t.due = game_.ui().now() + t.setup.interval;
     t.order = game_.ui().nextTimerOrder();
     ++t.generation;
 }

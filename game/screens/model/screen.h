@@ -82,7 +82,7 @@ public:
 
     // Used by the screen manager.
     struct Timer {
-        TimerSpec spec;
+        TimerSpec setup;
         Handler handler;
         bool running = false;
         Millis due = 0;

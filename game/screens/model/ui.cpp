@@ -64,8 +64,8 @@ Screen& Ui::load(std::string_view name) {
     enabled_[&s] = true;
     trace("load", name);
     for (auto& t : s.timers()) {
-        if (t.spec.runningAtLoad) {
-            s.startTimer(t.spec.name);
+        if (t.setup.runningAtLoad) {
+            s.startTimer(t.setup.name);
         }
     }
     s.Form_Load();
@@ -230,9 +230,9 @@ void Ui::fire(const Due& due) {
     const Millis dueAt = t.due;
     now_ = dueAt;
     // Re-arm before the handler runs, so a handler that stops or restarts its own timer wins.
-    Millis next = dueAt + t.spec.interval;
+    Millis next = dueAt + t.setup.interval;
     if (coalescing_ && next <= clock_.now()) {
-        next = clock_.now() + t.spec.interval;
+        next = clock_.now() + t.setup.interval;
     }
     t.due = next;
     (void)generation;
