@@ -15,6 +15,20 @@ START_W, START_H = 350, 249
 # start.Label4, "Ne, nechat tohle rozlišení": 43, 175, 261 x 33 on the dialog.
 NO_ANSWER = ((CANVAS_W - START_W) // 2 + 43 + 130, (CANVAS_H - START_H) // 2 + 175 + 16)
 
+# Full-canvas screens sit at 0, 0 (the window fills the 1024x768 virtual screen).
+MENU_WARRIOR = (212 + 30, 12 + 12)      # Menu.valecnik, a label at 212, 12
+MENU_NAME = (788 + 88, 120 + 13)        # Menu.Jmenopostavy, 176 x 26
+MENU_SWORD = (420 + 97, 360 + 153)      # Menu.mec2, 194 x 306
+MENU_ACCEPT = (929 + 44, 708 + 28)      # Menu.Image1, 89 x 57
+STORY_ON = (901 + 46, 670 + 30)         # Pribeh.Image1, 93 x 61
+MAP_QUIT = (976 + 18, 744 + 10)         # Hra.Label1, "Konec"
+# Pictures broken on purpose, and a point inside each away from the placeholder's caption.
+BROKEN_MISSING = "Menu/picvalecnik.jpg"  # 35, 115, 353 x 554
+BROKEN_GARBAGE = "Menu/biovalecnik.jpg"  # 400, 115, 207 x 177
+PLACEHOLDER_POINTS = ((35 + 200, 115 + 300), (400 + 150, 115 + 120))
+PLACEHOLDER_FILL = (38, 30, 24)
+NAME_LIMIT = 14
+
 
 def fail(message):
     print("FAIL: " + message)
@@ -29,7 +43,8 @@ def read_trace(path):
         return []
 
 
-def wait_for(path, predicate, seconds, proc):
+def poll_for(path, predicate, seconds, proc):
+    """The trace once the predicate holds for it, or None when the time runs out."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         lines = read_trace(path)
@@ -38,7 +53,14 @@ def wait_for(path, predicate, seconds, proc):
         if proc.poll() is not None:
             fail("the game exited early with status %s" % proc.returncode)
         time.sleep(0.05)
-    fail("timed out; trace so far:\n" + "\n".join(read_trace(path)))
+    return None
+
+
+def wait_for(path, predicate, seconds, proc):
+    lines = poll_for(path, predicate, seconds, proc)
+    if lines is None:
+        fail("timed out; trace so far:\n" + "\n".join(read_trace(path)))
+    return lines
 
 
 def stack_of(lines):
@@ -71,39 +93,81 @@ def click(x, y):
     subprocess.run(["xdotool", "click", "1"], check=True)
 
 
+class GameRun:
+    """The game started with a trace file and its stderr kept in a file (a pipe nobody reads
+    could fill up and stall it); `prefix` runs it under another program, such as valgrind."""
+
+    def __init__(self, binary, env, prefix=()):
+        self.workdir = tempfile.mkdtemp(prefix="velmora-e2e-")
+        self.trace = os.path.join(self.workdir, "trace.txt")
+        self.err_path = os.path.join(self.workdir, "stderr.txt")
+        self.err_file = open(self.err_path, "w", encoding="utf-8")
+        env = dict(env, VELMORA_TRACE=self.trace)
+        self.proc = subprocess.Popen(list(prefix) + [binary], env=env, stderr=self.err_file)
+
+    def wait_for(self, predicate, seconds):
+        return wait_for(self.trace, predicate, seconds, self.proc)
+
+    def lines(self):
+        return read_trace(self.trace)
+
+    def stderr(self):
+        self.err_file.flush()
+        with open(self.err_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.err_file.close()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def screenshot(artefacts, name):
+    if artefacts:
+        os.makedirs(artefacts, exist_ok=True)
+        path = os.path.join(artefacts, name)
+        subprocess.run(["import", "-window", "root", path], check=False)
+        return path
+    return None
+
+
+def answer_and_reach_menu(game, timing=True, seconds=20):
+    """Answers "no" on the resolution dialog and waits for the intro to close."""
+    game.wait_for(lambda l: time_of(l, "show", "start") is not None, seconds)
+    time.sleep(0.5)  # the first frame is up and the window takes input
+    click(*NO_ANSWER)
+    lines = game.wait_for(lambda l: time_of(l, "unload", "Intro") is not None, seconds)
+    answered = time_of(lines, "load", "Hra")
+    closed = time_of(lines, "unload", "Intro")
+    if answered is None:
+        fail("the click never loaded Hra:\n" + "\n".join(lines))
+    if timing and not 4500 <= closed - answered <= 4600:
+        fail("Intro closed %d ms after the answer, not about 4500" % (closed - answered))
+    time.sleep(0.5)
+    lines = game.lines()
+    if stack_of(lines) != ["start", "Hra", "Menu"]:
+        fail("stack is %s, not start, Hra, Menu" % stack_of(lines))
+    return lines
+
+
 def run_to_menu(binary, env, artefacts, shot_name):
     """Starts the game, answers "no" on the resolution dialog and waits for the intro to close."""
-    workdir = tempfile.mkdtemp(prefix="velmora-e2e-")
-    trace = os.path.join(workdir, "trace.txt")
-    env = dict(env, VELMORA_TRACE=trace)
-    proc = subprocess.Popen([binary], env=env, stderr=subprocess.PIPE, text=True)
-    try:
-        wait_for(trace, lambda l: time_of(l, "show", "start") is not None, 15, proc)
-        time.sleep(0.5)  # the first frame is up and the window takes input
-        click(*NO_ANSWER)
-        lines = wait_for(trace, lambda l: time_of(l, "unload", "Intro") is not None, 20, proc)
-        answered = time_of(lines, "load", "Hra")
-        closed = time_of(lines, "unload", "Intro")
-        if answered is None:
-            fail("the click never loaded Hra:\n" + "\n".join(lines))
-        if not 4500 <= closed - answered <= 4600:
-            fail("Intro closed %d ms after the answer, not about 4500" % (closed - answered))
-        time.sleep(0.5)
-        lines = read_trace(trace)
-        if stack_of(lines) != ["start", "Hra", "Menu"]:
-            fail("stack is %s, not start, Hra, Menu" % stack_of(lines))
-        if artefacts:
-            os.makedirs(artefacts, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(artefacts, shot_name)],
-                           check=False)
+    with GameRun(binary, env) as game:
+        lines = answer_and_reach_menu(game)
+        screenshot(artefacts, shot_name)
         return lines
-    finally:
-        proc.terminate()
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-        shutil.rmtree(workdir, ignore_errors=True)
 
 
 def startup(args):
@@ -144,14 +208,208 @@ def no_display(args):
     print("ok: exit 1 with: " + err[0])
 
 
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "15", "--", text], check=True)
+
+
+def last_text(lines, screen_control):
+    value = None
+    prefix = "text " + screen_control + " "
+    for line in lines:
+        rest = line.split(" ", 1)[1] if " " in line else ""
+        if rest.startswith(prefix):
+            value = rest[len(prefix):]
+        elif rest == prefix.rstrip(" "):
+            value = ""
+    return value
+
+
+def settle(game, seconds=0.5):
+    """Waits until the trace has not grown for a while: the game has taken all queued input."""
+    last, still_since = None, time.monotonic()
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        n = len(game.lines())
+        if n != last:
+            last, still_since = n, time.monotonic()
+        elif time.monotonic() - still_since >= seconds:
+            return
+        time.sleep(0.05)
+
+
+def type_piece(game, piece):
+    """Types one piece. A single letter outside the layout is checked and, when xdotool's
+    remapping lost or garbled it, taken back with Backspace and typed again."""
+    before = last_text(game.lines(), "Menu.Jmenopostavy") or ""
+    for _ in range(8):
+        type_text(piece)
+        settle(game, 0.3)
+        after = last_text(game.lines(), "Menu.Jmenopostavy") or ""
+        if len(piece) != 1 or piece.isascii() or after == before + piece:
+            return
+        for _ in range(max(0, len(after) - len(before))):
+            subprocess.run(["xdotool", "key", "BackSpace"], check=True)
+        settle(game, 0.3)
+    fail("xdotool could not type %r" % piece)
+
+
+def create_hero(game, typed, seconds=20):
+    """On Menu: the warrior, a name typed into the box, the sword, accepted; then the story is
+    closed. `typed` is a list of pieces, each typed in one go once the game has taken the one
+    before (xdotool remaps a spare key for every letter outside the keyboard layout, and letters
+    remapped in quick succession can reach the window as the wrong key or not at all). Returns
+    the name the box ended up with."""
+    click(*MENU_WARRIOR)
+    click(*MENU_NAME)
+    settle(game)
+    for piece in typed:
+        type_piece(game, piece)
+    settle(game)
+    in_box = last_text(game.lines(), "Menu.Jmenopostavy")
+    click(*MENU_SWORD)
+    click(*MENU_ACCEPT)
+    game.wait_for(lambda l: stack_of(l)[-1:] == ["Pribeh"], seconds)
+    settle(game)
+    click(*STORY_ON)
+    game.wait_for(lambda l: stack_of(l)[-1:] == ["Hra"], seconds)
+    return in_box
+
+
+def pixel(png, x, y):
+    out = subprocess.run(["convert", png, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
+                         check=True, capture_output=True, text=True).stdout
+    # "0,0: (38,30,24)  #261E18  srgb(38,30,24)"
+    inside = out.splitlines()[-1].split("(", 1)[1].split(")", 1)[0]
+    return tuple(int(float(v)) for v in inside.split(",")[:3])
+
+
+def bad_pictures(args):
+    # A copy of the data with one picture gone and one replaced by garbage, both on Menu.
+    data = tempfile.mkdtemp(prefix="velmora-badpics-")
+    shots = args.artefacts or data
+    try:
+        shutil.copytree(args.assets, data, dirs_exist_ok=True)
+        os.remove(os.path.join(data, BROKEN_MISSING))
+        with open(os.path.join(data, BROKEN_GARBAGE), "wb") as f:
+            f.write(b"\xff\xd8\xff\xe0 not really a picture " + bytes(range(256)) * 8)
+        env = dict(os.environ, VELMORA_DATA_DIR=data)
+        with GameRun(args.binary, env) as game:
+            answer_and_reach_menu(game)
+            # Hovering the class labels recolours them: Menu is drawn again several times.
+            for _ in range(3):
+                for point in (MENU_WARRIOR, (240, 55), (240, 88), (600, 40)):
+                    subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1])],
+                                   check=True)
+                    time.sleep(0.15)
+            settle(game)
+            shot = screenshot(shots, "menu-bad-pictures.png")
+            err = game.stderr()
+            if game.proc.poll() is not None:
+                fail("the game stopped with status %s" % game.proc.returncode)
+        for broken in (BROKEN_MISSING, BROKEN_GARBAGE):
+            named = len([l for l in err.splitlines() if os.path.join(data, broken) in l])
+            if named != 1:
+                fail("%s named %d times on stderr, not once:\n%s" % (broken, named, err))
+        others = [l for l in err.splitlines() if "cannot use" in l and
+                  BROKEN_MISSING not in l and BROKEN_GARBAGE not in l]
+        if others:
+            fail("other files were named: %s" % others)
+        for x, y in PLACEHOLDER_POINTS:
+            got = pixel(shot, x, y)
+            if got != PLACEHOLDER_FILL:
+                fail("pixel %d,%d is %s, not the placeholder's %s" % (x, y, got, PLACEHOLDER_FILL))
+        print("ok: Menu reached with placeholders; each bad picture named once")
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def typed_name(args):
+    # Emoji, combining marks and a burst far longer than the box takes, through the real window.
+    # Emoji outside the Basic Multilingual Plane, an "e" with two combining marks, then a burst
+    # as long as a paste, of which only the start fits.
+    typed = ["\u017d", "ofie", "\U0001F451", "e", "\u0301", "\u0308", "\U0001F409",
+             " a velmi dlouhe vlozene jmeno, ktere se do policka nevejde"]
+    expected = "".join(typed)[:NAME_LIMIT]  # Python strings index code points
+    with GameRun(args.binary, dict(os.environ)) as game:
+        answer_and_reach_menu(game)
+        in_box = create_hero(game, typed)
+        settle(game)
+        lines = game.lines()
+        on_map = last_text(lines, "Hra.jmeno")
+        screenshot(args.artefacts, "map-typed-name.png")
+        if game.proc.poll() is not None:
+            fail("the game stopped with status %s" % game.proc.returncode)
+    if on_map is None:
+        fail("the map never showed a name:\n" + "\n".join(lines))
+    if len(on_map) > NAME_LIMIT:
+        fail("the map shows %d code points: %r" % (len(on_map), on_map))
+    if on_map != in_box:
+        fail("the map shows %r, the box held %r" % (on_map, in_box))
+    if on_map != expected:
+        fail("the map shows %r, not the first %d code points %r" % (on_map, NAME_LIMIT, expected))
+    print("ok: the map shows %r (%d code points)" % (on_map, len(on_map)))
+
+
+def valgrind(args):
+    # Start-up, a hero, the map and "Konec", all under memcheck: no error and no definite leak.
+    workdir = tempfile.mkdtemp(prefix="velmora-valgrind-")
+    log = os.path.join(workdir, "valgrind.txt")
+    prefix = ["valgrind", "--error-exitcode=99", "--leak-check=full",
+              "--errors-for-leak-kinds=definite", "--show-leak-kinds=definite",
+              "--num-callers=30", "--keep-debuginfo=yes", "--log-file=" + log]
+    prefix += os.environ.get("VELMORA_VALGRIND_EXTRA", "").split()
+    if args.suppressions:
+        prefix.append("--suppressions=" + args.suppressions)
+    env = dict(os.environ)
+    try:
+        with GameRun(args.binary, env, prefix) as game:
+            # Everything is many times slower under memcheck: generous waits, and the first
+            # click is repeated until the dialog takes it.
+            game.wait_for(lambda l: time_of(l, "show", "start") is not None, 120)
+            for _ in range(10):
+                time.sleep(3)
+                click(*NO_ANSWER)
+                if poll_for(game.trace, lambda l: time_of(l, "load", "Hra") is not None, 15,
+                            game.proc) is not None:
+                    break
+            game.wait_for(lambda l: time_of(l, "unload", "Intro") is not None, 60)
+            settle(game, 2)
+            create_hero(game, ["Borivoj"], seconds=60)
+            settle(game, 2)
+            click(*MAP_QUIT)
+            try:
+                status = game.proc.wait(timeout=90)
+            except subprocess.TimeoutExpired:
+                fail("the game did not end after Konec")
+            lines = game.lines()
+        with open(log, encoding="utf-8", errors="replace") as f:
+            report = f.read()
+        if args.artefacts:
+            os.makedirs(args.artefacts, exist_ok=True)
+            shutil.copy(log, os.path.join(args.artefacts, "valgrind.txt"))
+        if not lines or lines[-1].split(" ", 1)[1] != "end":
+            fail("the trace does not end with the program's end:\n" + "\n".join(lines[-5:]))
+        if status != 0:
+            fail("exit status %d under valgrind:\n%s" % (status, report))
+        summary = [l for l in report.splitlines() if "ERROR SUMMARY" in l or "definitely" in l]
+        print("ok: clean under valgrind: " + " / ".join(l.split("== ", 1)[-1] for l in summary))
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+CHECKS = {"startup": startup, "no-sound": no_sound, "no-display": no_display,
+          "bad-pictures": bad_pictures, "typed-name": typed_name, "valgrind": valgrind}
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=["startup", "no-sound", "no-display"])
+    parser.add_argument("check", choices=sorted(CHECKS))
     parser.add_argument("--binary", required=True)
     parser.add_argument("--assets", default="")
     parser.add_argument("--artefacts", default="")
+    parser.add_argument("--suppressions", default="")
     args = parser.parse_args()
-    {"startup": startup, "no-sound": no_sound, "no-display": no_display}[args.check](args)
+    CHECKS[args.check](args)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "screens/error/notice.h"
+#include "state/hero_sheet.h"
 
 #include <SDL_image.h>
 
@@ -289,7 +290,7 @@ void FrontEnd::run(const std::function<void(Game&)>& start) {
 void enterBenchScene(Game& game, const std::string& scene) {
     Ui& ui = game.ui();
     game.start();
-    if (scene != "map" && scene != "notice") {
+    if (scene != "map" && scene != "notice" && scene != "markers") {
         return;
     }
     ui.dispatch([&] {
@@ -298,6 +299,17 @@ void enterBenchScene(Game& game, const std::string& scene) {
         ui.unload("Menu");
         if (scene == "notice") {
             raiseNotice(game, notices::kForest);
+        }
+        if (scene == "markers") {
+            // The busiest map: every place visited, the best shield and sword won.
+            Screen& hra = *ui.find("Hra");
+            for (const char* marker :
+                 {"pichrad1", "pichrad2", "pichrad3", "pichrad4", "pichrad5", "pichrad6",
+                  "pichrad7", "pichrad8", "picjeskine", "picles", "picles2"}) {
+                hra.setVisible(marker, true);
+            }
+            game.sheet().showEquipment("mec3");
+            game.sheet().showEquipment("stit3");
         }
     });
 }

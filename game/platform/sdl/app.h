@@ -82,8 +82,9 @@ class FrontEnd {
     int mouseY_ = -1;
 };
 
-// Puts the game straight into a state the benchmarks measure: "map" (the map, idle) or "notice"
-// (the map with a notice open). Anything else starts the game normally.
+// Puts the game straight into a state the benchmarks measure: "map" (the map, idle), "notice"
+// (the map with a notice open) or "markers" (the map with every place visited and the best
+// equipment). Anything else starts the game normally.
 void enterBenchScene(Game& game, const std::string& scene);
 
 } // namespace velmora::sdl

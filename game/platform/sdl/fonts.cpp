@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <system_error>
 
 namespace velmora::sdl {
 
@@ -21,8 +22,11 @@ FontLibrary::FontLibrary(const std::filesystem::path& appFontDir) {
         throw std::runtime_error("fontconfig could not be initialised");
     }
     // The game's own Lincoln is found without the player installing it.
+    // fontconfig accepts a folder that is not there without a word, so that is checked here.
     const auto dir = appFontDir.string();
-    if (FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcFalse) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(appFontDir, ec) ||
+        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcFalse) {
         std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
                      dir.c_str());
     }
