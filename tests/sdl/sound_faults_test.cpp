@@ -85,6 +85,7 @@ TEST(SoundFaults, ABadCueIsSilenceAndTheNextGoodOnePlays) {
     ::testing::internal::CaptureStderr();
     {
         SdlAudio audio(assets);
+    audio.open();
         ASSERT_TRUE(audio.deviceOpen()) << "the dummy driver must open";
         for (const char* bad : kBadCues) {
             SCOPED_TRACE(bad);
@@ -118,6 +119,7 @@ TEST(SoundFaults, ACueCutInsideItsSamplesNeverFails) {
     spit(folder.dir.path / "sound" / "odd.dat", good.substr(0, 47));
     Assets assets(folder.dir.path);
     SdlAudio audio(assets);
+    audio.open();
     ASSERT_TRUE(audio.deviceOpen());
     for (const char* cut : {"sound/half.dat", "sound/odd.dat"}) {
         SCOPED_TRACE(cut);
@@ -134,6 +136,7 @@ TEST(SoundFaults, NoAudioDeviceAtAllIsSilenceForEveryCue) {
     ::testing::internal::CaptureStderr();
     {
         SdlAudio audio(assets);
+    audio.open();
         EXPECT_FALSE(audio.deviceOpen());
         EXPECT_TRUE(audio.play("sound/good.dat"));
         for (const char* bad : kBadCues) {

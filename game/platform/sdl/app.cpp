@@ -177,6 +177,9 @@ void FrontEnd::present() {
                 ui.dispatch([&] { ui.end(); });
             }
         }
+        // Opening the sound device takes a tenth of a second on some systems: done once the
+        // window shows, before the first click can want a cue.
+        audio_->open();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 
 namespace velmora::sdl {
 
@@ -129,6 +130,25 @@ void Renderer::draw(const Ui& ui) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     trimTextCache();
+    trimPictureCache(ui);
+}
+
+void Renderer::trimPictureCache(const Ui& ui) {
+    // A full-screen picture is 3 MB as a texture: keep only those the shown screens can draw, so
+    // the journey's frames and a closed fight's poses do not stay for the rest of the game.
+    // Pictures that failed to load stay as empty entries, so they are not tried again.
+    std::unordered_set<std::string> wanted;
+    for (const Screen* s : ui.stack()) {
+        wanted.insert(s->background());
+        for (const Control& c : s->controls()) {
+            if (!c.picture.empty()) {
+                wanted.insert(c.picture);
+            }
+        }
+    }
+    std::erase_if(pictures_, [&](const auto& entry) {
+        return entry.second.texture && wanted.count(entry.first) == 0;
+    });
 }
 
 void Renderer::drawScreen(const Ui& ui, const Screen& s) {

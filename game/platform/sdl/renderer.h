@@ -46,6 +46,7 @@ class Renderer {
     void setClip(const SDL_Rect& clip);
     void setColour(Rgb c, Uint8 alpha = 255);
     void trimTextCache();
+    void trimPictureCache(const Ui& ui);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -14,7 +14,13 @@ extern char** environ;
 
 namespace velmora::sdl {
 
-SdlAudio::SdlAudio(Assets& assets) : assets_(assets) {
+SdlAudio::SdlAudio(Assets& assets) : assets_(assets) {}
+
+void SdlAudio::open() {
+    if (tried_) {
+        return;
+    }
+    tried_ = true;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "velmora: no sound (%s)\n", SDL_GetError());
         return;
@@ -38,6 +44,7 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::play(const std::string& path) {
+    open();
     // No device, a missing file or a bad one: silence, and the game goes on as if it played.
     if (!open_) {
         return true;

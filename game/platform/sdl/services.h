@@ -39,10 +39,13 @@ class SdlAudio final : public Audio {
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool play(const std::string& path) override;
+    // Opens the audio device, once; the first cue does it if nobody did before.
+    void open();
     bool deviceOpen() const { return open_; }
 
   private:
     Assets& assets_;
+    bool tried_ = false;
     bool open_ = false;
     ChunkPtr current_;
 };
