@@ -16,8 +16,15 @@ constexpr int kTicks = 200;
 class Ticker final : public velmora::Screen {
   public:
     Ticker(velmora::Game& game, const velmora::sdl::SteadyClock& clock, std::vector<double>& late)
-        : Screen(game, "Ticker", 1024, 768, "", {}, {{"Timer1", 100, true}}), clock_(clock),
-          late_(late) {
+        : Screen(game, "Ticker", 1024, 768, "", {},
+                 {{"Warmup", 500, true}, {"Timer1", 100, false}}),
+          clock_(clock), late_(late) {
+        // Measured from half a second in, as in the game, where no timer runs while the window
+        // first shows and the sound device opens.
+        onTimer("Warmup", [this] {
+            stopTimer("Warmup");
+            startTimer("Timer1");
+        });
         onTimer("Timer1", [this] { tick(); });
     }
 
