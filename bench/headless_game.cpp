@@ -17,29 +17,12 @@ namespace {
 using namespace velmora;
 using namespace velmora::testing;
 
-// Rests on the map, or drinks a potion, until the hero is at full health.
-void healUp(Harness& h) {
-    HeroSheet sheet = h.sheet();
-    if (sheet.get(Field::zdravi) == sheet.get(Field::zdravi2)) {
-        return;
-    }
-    if (sheet.get(Field::opasekzdravi) > 0) {
-        h.click("Hra", "piczdravi");
-        return;
-    }
-    while (sheet.get(Field::zdravi) < sheet.get(Field::zdravi2)) {
-        h.advance(1000);
-    }
-}
-
 // True when the game was won and ended the way the full-game test expects.
 bool playWinningGame() {
     Harness h;
     h.random.script = std::deque<double>(4000, 0.25);
     createHero(h, "Bořivoj", "valecnik", "mec2");
-    const std::vector<std::string> order = {"Image3", "hrad3i", "Image9", "Image4",
-                                            "Image7", "Image8", "Image2", "Image5",
-                                            "les2",   "Image1", "Image6"};
+    const auto& order = kWinningOrder;
     for (std::size_t i = 0; i < order.size(); ++i) {
         healUp(h);
         h.click("Hra", order[i]);

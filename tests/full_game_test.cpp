@@ -13,23 +13,6 @@ namespace {
 
 const std::string kDeathTitle = "Zemřel jste pane";
 
-// Before a fight the hero drinks a health potion if one is left, or else rests on the map until
-// regeneration has filled him up.
-void healUp(Harness& h) {
-    HeroSheet sheet = h.sheet();
-    if (sheet.get(Field::zdravi) == sheet.get(Field::zdravi2)) {
-        return;
-    }
-    if (sheet.get(Field::opasekzdravi) > 0) {
-        h.click("Hra", "piczdravi");
-        return;
-    }
-    for (int waited = 0; sheet.get(Field::zdravi) < sheet.get(Field::zdravi2); waited += 1000) {
-        ASSERT_LT(waited, 2'000'000) << "regeneration stalled";
-        h.advance(1000);
-    }
-}
-
 void expectEnded(Harness& h) {
     EXPECT_TRUE(h.ended());
     ASSERT_FALSE(h.trace.lines.empty());
@@ -37,8 +20,6 @@ void expectEnded(Harness& h) {
     EXPECT_EQ(last.substr(last.find(' ') + 1), "end");
 }
 
-// The order lets a warrior with the sword who always takes the attack bonus win every fight by
-// kicking alone: the axe first, the strongest mogbul last.
 TEST(FullGame, WonByKickingThroughAllElevenPlaces) {
     Harness h;
     h.random.script = std::deque<double>(4000, 0.25); // every mogbul kicks; the first fanfare
@@ -46,9 +27,7 @@ TEST(FullGame, WonByKickingThroughAllElevenPlaces) {
     HeroSheet sheet = h.sheet();
     ASSERT_EQ(sheet.get(Field::utok), 9);
 
-    const std::vector<std::string> order = {"Image3", "hrad3i", "Image9", "Image4",
-                                            "Image7", "Image8", "Image2", "Image5",
-                                            "les2",   "Image1", "Image6"};
+    const auto& order = kWinningOrder;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const int victories = static_cast<int>(i) + 1;
         SCOPED_TRACE(order[i]);

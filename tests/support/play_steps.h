@@ -96,6 +96,29 @@ inline void clickRim(Harness& h, const std::string& hotspot, const std::string& 
     h.clickAt(x, y);
 }
 
+// The order lets a warrior with the sword who always takes the attack bonus win every fight by
+// kicking alone: the axe first, the strongest mogbul last.
+inline const std::vector<std::string> kWinningOrder = {"Image3", "hrad3i", "Image9", "Image4",
+                                                       "Image7", "Image8", "Image2", "Image5",
+                                                       "les2",   "Image1", "Image6"};
+
+// Before a fight the hero drinks a health potion if one is left, or else rests on the map until
+// regeneration has filled him up.
+inline void healUp(Harness& h) {
+    HeroSheet sheet = h.sheet();
+    if (sheet.get(Field::zdravi) == sheet.get(Field::zdravi2)) {
+        return;
+    }
+    if (sheet.get(Field::opasekzdravi) > 0) {
+        h.click("Hra", "piczdravi");
+        return;
+    }
+    for (int waited = 0; sheet.get(Field::zdravi) < sheet.get(Field::zdravi2); waited += 1000) {
+        ASSERT_LT(waited, 2'000'000) << "regeneration stalled";
+        h.advance(1000);
+    }
+}
+
 // Kicks until the battle screen closes; returns the number of kicks. The fight must be one the
 // hero wins: a defeat stops here with a failure.
 inline int kickUntilWon(Harness& h) {
