@@ -45,6 +45,8 @@ void Game::start() {
     ui_.dispatch([this] { ui_.show("start"); });
 }
 
-HeroSheet Game::sheet() { return HeroSheet(ui_.load("Hra")); }
+HeroSheet Game::sheet() {
+    return HeroSheet(ui_.load("Hra"));
+}
 
 } // namespace velmora

@@ -12,7 +12,7 @@ class HeroSheet;
 // The whole game: the screen manager with every screen registered, and the platform services.
 // Tests build it with fakes and a virtual clock; the front end with SDL and the real clock.
 class Game {
-public:
+  public:
     Game(const Clock& clock, Platform platform);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -25,13 +25,11 @@ public:
     Platform& platform() { return platform_; }
 
     // A screen by name, loaded first if it is not (as touching a closed window's control would).
-    template <class T> T& screen(std::string_view name) {
-        return dynamic_cast<T&>(ui_.load(name));
-    }
+    template <class T> T& screen(std::string_view name) { return dynamic_cast<T&>(ui_.load(name)); }
     // The hero sheet on the map screen.
     HeroSheet sheet();
 
-private:
+  private:
     Platform platform_;
     Ui ui_;
 };

@@ -10,7 +10,7 @@ namespace velmora::testing {
 namespace {
 
 class Fight : public ::testing::Test {
-protected:
+  protected:
     Fight() { createHero(h); }
 
     HeroSheet sheet() { return h.sheet(); }

@@ -9,7 +9,7 @@ namespace velmora::testing {
 namespace {
 
 class Conversations : public ::testing::Test {
-protected:
+  protected:
     Conversations() {
         createHero(h);
         page.title = "Zámek - Zkušební";

@@ -12,10 +12,12 @@ TEST(HeroSheet, AtLoadBeforeCharacterCreation) {
     h.answerNo();
     HeroSheet sheet = h.sheet();
     const std::pair<Field, int> expected[] = {
-        {Field::zdravi, 200},      {Field::zdravi2, 200},     {Field::mana, 20},
-        {Field::mana2, 20},        {Field::utok, 6},          {Field::lalevel, 1},
-        {Field::lazkusenosti, 0},  {Field::lazkusenosti0, 999}, {Field::vitestvi, 0},
-        {Field::opasekzdravi, 3},  {Field::opasekmana, 3},
+        {Field::zdravi, 200},     {Field::zdravi2, 200},
+        {Field::mana, 20},        {Field::mana2, 20},
+        {Field::utok, 6},         {Field::lalevel, 1},
+        {Field::lazkusenosti, 0}, {Field::lazkusenosti0, 999},
+        {Field::vitestvi, 0},     {Field::opasekzdravi, 3},
+        {Field::opasekmana, 3},
     };
     for (const auto& [field, value] : expected) {
         EXPECT_EQ(sheet.get(field), value) << controlName(field);
@@ -62,10 +64,10 @@ TEST(HeroSheet, StatusAreaSitsOnThePanelAsLaidOut) {
         int x, y;
     };
     // Panel at 792, 68: the values are placed inside it.
-    for (const auto& w : {Where{"zdravi", 897, 93}, Where{"zdravi2", 952, 93},
-                          Where{"mana", 906, 147}, Where{"mana2", 952, 147},
-                          Where{"utok", 932, 201}, Where{"lalevel", 932, 252},
-                          Where{"opasekmana", 847, 517}, Where{"opasekzdravi", 933, 517}}) {
+    for (const auto& w :
+         {Where{"zdravi", 897, 93}, Where{"zdravi2", 952, 93}, Where{"mana", 906, 147},
+          Where{"mana2", 952, 147}, Where{"utok", 932, 201}, Where{"lalevel", 932, 252},
+          Where{"opasekmana", 847, 517}, Where{"opasekzdravi", 933, 517}}) {
         const Box b = hra.bounds(hra.control(w.control));
         EXPECT_EQ(b.x, w.x) << w.control;
         EXPECT_EQ(b.y, w.y) << w.control;

@@ -8,7 +8,7 @@ namespace velmora::testing {
 namespace {
 
 class Journey : public ::testing::Test {
-protected:
+  protected:
     Journey() { createHero(h); }
 
     std::string frameShown() {

@@ -9,7 +9,7 @@ namespace velmora::testing {
 namespace {
 
 class ScreenModel : public ::testing::Test {
-protected:
+  protected:
     ScreenModel() {
         registerProbe(h.game(), log, "probe");
         registerProbe(h.game(), other, "small", 100, 100);
@@ -120,11 +120,10 @@ TEST_F(ScreenModel, AScreenAboveTakesThePointAndADisabledScreenSwallowsIt) {
 
 TEST_F(ScreenModel, FormMouseMoveFiresOnlyOverTheBareBackground) {
     run([&] { h.ui().show("probe"); });
-    moveProbe(25, 25);    // the caption's own handler
-    moveProbe(15, 105);   // the picture takes the move and has no handler
-    moveProbe(195, 75);   // the frame is see-through: background beneath
-    EXPECT_EQ(events(),
-              (std::vector<std::string>{"Form_Load", "cap_MouseMove", "Form_MouseMove"}));
+    moveProbe(25, 25);  // the caption's own handler
+    moveProbe(15, 105); // the picture takes the move and has no handler
+    moveProbe(195, 75); // the frame is see-through: background beneath
+    EXPECT_EQ(events(), (std::vector<std::string>{"Form_Load", "cap_MouseMove", "Form_MouseMove"}));
 }
 
 TEST_F(ScreenModel, PointerIsTheControlsOwnElseTheScreens) {
@@ -210,14 +209,19 @@ TEST_P(TextBoxTyping, KeepsAtMostFourteenCharactersAndNoControlCharacters) {
     EXPECT_EQ(h.text("probe", "box"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TextBoxTyping,
-    ::testing::Values(Typing{"Žluťoučký kůň", "Žluťoučký kůň"},
-                      Typing{"Příliš dlouhé jméno hrdiny", "Příliš dlouhé "},
-                      Typing{"a\tb\nc\x7f" "d", "abcd"}, Typing{"   ", "   "},
-                      Typing{"🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉", "🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉"},
-                      Typing{"e\xcc\x81" "e\xcc\x81", "e\xcc\x81" "e\xcc\x81"},
-                      Typing{"ok\xff\xfe", "ok"}));
+INSTANTIATE_TEST_SUITE_P(Names, TextBoxTyping,
+                         ::testing::Values(Typing{"Žluťoučký kůň", "Žluťoučký kůň"},
+                                           Typing{"Příliš dlouhé jméno hrdiny", "Příliš dlouhé "},
+                                           Typing{"a\tb\nc\x7f"
+                                                  "d",
+                                                  "abcd"},
+                                           Typing{"   ", "   "},
+                                           Typing{"🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉", "🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉"},
+                                           Typing{"e\xcc\x81"
+                                                  "e\xcc\x81",
+                                                  "e\xcc\x81"
+                                                  "e\xcc\x81"},
+                                           Typing{"ok\xff\xfe", "ok"}));
 
 TEST_F(ScreenModel, TextBoxEditingKeys) {
     run([&] { h.ui().show("probe"); });
@@ -243,10 +247,9 @@ TEST_F(ScreenModel, TraceWritesOneLinePerEffectWithLineFeedsEscaped) {
         s.setVisible("pic", false);
         s.setColour("cap", palette::amber);
     });
-    EXPECT_EQ(h.trace.lines, (std::vector<std::string>{"7 load probe", "7 show probe",
-                                                      "7 text probe.cap a\\nb",
-                                                      "7 visible probe.pic 0",
-                                                      "7 colour probe.cap 202,141,60"}));
+    EXPECT_EQ(h.trace.lines,
+              (std::vector<std::string>{"7 load probe", "7 show probe", "7 text probe.cap a\\nb",
+                                        "7 visible probe.pic 0", "7 colour probe.cap 202,141,60"}));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct Answer {
 };
 
 class StartUp : public ::testing::TestWithParam<Answer> {
-protected:
+  protected:
     Harness h;
 };
 
@@ -105,7 +105,10 @@ TEST(StartUpFlow, TheDialogCanBeAnsweredAgainWithoutLoadingTheMapTwice) {
     Harness h;
     h.answerNo();
     h.advance(4500);
-    h.ui().dispatch([&] { h.ui().hide("Menu"); h.ui().hide("Hra"); });
+    h.ui().dispatch([&] {
+        h.ui().hide("Menu");
+        h.ui().hide("Hra");
+    });
     h.click("start", "Label3");
     EXPECT_EQ(h.display.changes.size(), 2u);
     EXPECT_FALSE(h.visible("Hra")); // loading a loaded screen does nothing
@@ -121,15 +124,14 @@ TEST(StoryText, ParagraphsHaveTheirLengthsIndentsAndEndings) {
         const char* begins;
         const char* ends;
     };
-    for (const auto& e : {Expect{"Label1", 367, "        Tento příběh je z doby dávné", "."},
-                          Expect{"Label2", 975,
-                                 "        Hlavní úkol mágů a kouzelníků z Ohnivého kruhu", "."},
-                          Expect{"Label3", 836, "        Král okamžitě povolal do zbraně",
-                                 ".        "},
-                          Expect{"Label4", 199,
-                                 "        Poté těch 11 mogbulů co zbylo obsadilo posledních 8 "
-                                 "lidských měst.",
-                                 ". "}}) {
+    for (const auto& e :
+         {Expect{"Label1", 367, "        Tento příběh je z doby dávné", "."},
+          Expect{"Label2", 975, "        Hlavní úkol mágů a kouzelníků z Ohnivého kruhu", "."},
+          Expect{"Label3", 836, "        Král okamžitě povolal do zbraně", ".        "},
+          Expect{"Label4", 199,
+                 "        Poté těch 11 mogbulů co zbylo obsadilo posledních 8 "
+                 "lidských měst.",
+                 ". "}}) {
         const std::string& t = h.text("Pribeh", e.control);
         EXPECT_EQ(utf8::length(t), e.length) << e.control;
         EXPECT_TRUE(t.starts_with(e.begins)) << e.control;
@@ -150,9 +152,8 @@ TEST(StartHover, AnAnswerFillsItsRectangleAndOnlyTheBackgroundClearsThem) {
     h.start();
     const auto& s = h.screen("start");
     EXPECT_FALSE(s.control("Shape1").fillVisible);
-    const Hover path[] = {{"Label3", true, false},   {"Label4", true, true},
-                          {"Label2", true, true},    {"", false, false},
-                          {"Label4", false, true},   {"Label1", false, true},
+    const Hover path[] = {{"Label3", true, false}, {"Label4", true, true},  {"Label2", true, true},
+                          {"", false, false},      {"Label4", false, true}, {"Label1", false, true},
                           {"", false, false}};
     for (const auto& step : path) {
         if (*step.over != '\0') {

@@ -9,7 +9,7 @@ namespace velmora::testing {
 namespace {
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     Timers() { registerProbe(h.game(), log); }
 
     Screen& probe() { return h.ui().load("probe"); }

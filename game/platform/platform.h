@@ -12,7 +12,7 @@
 namespace velmora {
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // Starts a cue and returns at once; a new cue cuts off the one playing. A missing or unreadable
     // file is silence, not a failure. Returns false only when the sound back end itself could not
@@ -21,7 +21,7 @@ public:
 };
 
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     // Modal: returns when the player has confirmed it.
     virtual void show(const std::string& title, const std::string& text) = 0;
@@ -37,7 +37,7 @@ struct DisplayMode {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Mode number 0 of the default display, as a template. False when it cannot be read.
     virtual bool readModeTemplate(DisplayMode& mode) = 0;
@@ -48,7 +48,7 @@ public:
 };
 
 class Opener {
-public:
+  public:
     virtual ~Opener() = default;
     // Hands an address to the desktop's default handler without waiting. Above 32 is success.
     virtual int open(const std::string& address) = 0;
@@ -60,21 +60,21 @@ struct TextSize {
 };
 
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     // The size of one unwrapped line of text in this face.
     virtual TextSize measure(const Font& font, std::string_view text) = 0;
 };
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A number r with 0 <= r < 1, the source reseeded from the clock first.
     virtual double draw() = 0;
 };
 
 class TraceSink {
-public:
+  public:
     virtual ~TraceSink() = default;
     virtual void write(const std::string& line) = 0;
 };

@@ -40,8 +40,8 @@ std::int32_t ZmenRozliseni(Display& display, std::int32_t width, std::int32_t he
         return 0;
     }
     display.change(mode, kApplyAndStore);
-    display.announce(depth, SpojSlova(static_cast<std::int16_t>(width),
-                                      static_cast<std::int16_t>(height)));
+    display.announce(
+        depth, SpojSlova(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)));
     return -1;
 }
 

@@ -11,8 +11,8 @@ namespace rozliseni {
 inline constexpr std::int32_t kPelsWidthHeight = 0x180000;
 inline constexpr std::int32_t kBitsPerPel = 0x40000;
 inline constexpr std::int32_t kDisplayFrequency = 0x400000;
-inline constexpr int kApplyOnly = 4;      // apply at once, store nothing
-inline constexpr int kApplyAndStore = 1;  // apply and keep in the display settings
+inline constexpr int kApplyOnly = 4;     // apply at once, store nothing
+inline constexpr int kApplyAndStore = 1; // apply and keep in the display settings
 inline constexpr int kSuccessful = 0;
 inline constexpr int kRestart = 1;
 } // namespace rozliseni

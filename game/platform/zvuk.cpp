@@ -12,8 +12,8 @@ void HrajZvuk(Game& game, const std::string& path) {
 }
 
 std::string soundFailureText(const std::string& path, int number) {
-    return "Nelze přečíst zvuk ze souboru:" + path + "\n" + "Číslo chyby: " +
-           std::to_string(number) + "\n";
+    return "Nelze přečíst zvuk ze souboru:" + path + "\n" +
+           "Číslo chyby: " + std::to_string(number) + "\n";
 }
 
 SoundCover::SoundCover(Game& game, std::string cuePath) : game_(game), path_(std::move(cuePath)) {

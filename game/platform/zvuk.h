@@ -16,8 +16,8 @@ struct ActionFailure : std::runtime_error {
 
 // Failure numbers shown after "Číslo chyby: ".
 namespace failure {
-inline constexpr int kInvalidCall = 5;   // a covered step failed for any other reason
-inline constexpr int kOutOfMemory = 7;   // a covered step ran out of memory
+inline constexpr int kInvalidCall = 5;     // a covered step failed for any other reason
+inline constexpr int kOutOfMemory = 7;     // a covered step ran out of memory
 inline constexpr int kNoSoundBackEnd = 48; // the sound back end could not be reached
 } // namespace failure
 
@@ -33,7 +33,7 @@ std::string soundFailureText(const std::string& path, int number);
 // "CHYBA" box naming the cue and the failure's number, and the action goes on with its next step.
 // Steps before the cue are the caller's and are not covered.
 class SoundCover {
-public:
+  public:
     SoundCover(Game& game, std::string cuePath);
     SoundCover(const SoundCover&) = delete;
     SoundCover& operator=(const SoundCover&) = delete;
@@ -50,7 +50,7 @@ public:
         }
     }
 
-private:
+  private:
     void report(int number);
 
     Game& game_;

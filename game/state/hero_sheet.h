@@ -29,7 +29,7 @@ std::string_view controlName(Field f);
 // The hero sheet: a view over the map screen's controls, which are its only copy. Every write is
 // shown at once because it is the label's own text that changes.
 class HeroSheet {
-public:
+  public:
     explicit HeroSheet(Screen& hra) : hra_(hra) {}
 
     int get(Field f) const;
@@ -50,7 +50,7 @@ public:
     void showEquipment(std::string_view picture);
     bool equipmentShown(std::string_view picture) const;
 
-private:
+  private:
     Screen& hra_;
 };
 

@@ -85,7 +85,7 @@ TEST(SoundFaults, ABadCueIsSilenceAndTheNextGoodOnePlays) {
     ::testing::internal::CaptureStderr();
     {
         SdlAudio audio(assets);
-    audio.open();
+        audio.open();
         ASSERT_TRUE(audio.deviceOpen()) << "the dummy driver must open";
         for (const char* bad : kBadCues) {
             SCOPED_TRACE(bad);
@@ -136,7 +136,7 @@ TEST(SoundFaults, NoAudioDeviceAtAllIsSilenceForEveryCue) {
     ::testing::internal::CaptureStderr();
     {
         SdlAudio audio(assets);
-    audio.open();
+        audio.open();
         EXPECT_FALSE(audio.deviceOpen());
         EXPECT_TRUE(audio.play("sound/good.dat"));
         for (const char* bad : kBadCues) {

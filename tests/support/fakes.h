@@ -13,7 +13,7 @@
 namespace velmora::testing {
 
 class FakeAudio final : public Audio {
-public:
+  public:
     bool play(const std::string& path) override {
         played.push_back(path);
         return backEndReachable;
@@ -23,7 +23,7 @@ public:
 };
 
 class FakeMessageBox final : public MessageBox {
-public:
+  public:
     void show(const std::string& title, const std::string& text) override {
         shown.emplace_back(title, text);
     }
@@ -31,7 +31,7 @@ public:
 };
 
 class FakeDisplay final : public Display {
-public:
+  public:
     bool readModeTemplate(DisplayMode& mode) override {
         ++reads;
         if (!templateReadable) {
@@ -60,7 +60,7 @@ public:
 };
 
 class FakeOpener final : public Opener {
-public:
+  public:
     int open(const std::string& address) override {
         opened.push_back(address);
         return result;
@@ -71,13 +71,13 @@ public:
 
 // Every code point is half the pixel size wide; a line is 1.25 pixel sizes high.
 class FakeMetrics final : public TextMetrics {
-public:
+  public:
     TextSize measure(const Font& font, std::string_view text) override;
 };
 
 // Draws from a script when one is given, else alternates 0.25 and 0.75.
 class FakeRandom final : public RandomSource {
-public:
+  public:
     double draw() override {
         ++draws;
         if (!script.empty()) {
@@ -94,7 +94,7 @@ public:
 };
 
 class RecordingTrace final : public TraceSink {
-public:
+  public:
     void write(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };

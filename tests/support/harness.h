@@ -15,7 +15,7 @@
 namespace velmora::testing {
 
 class Harness {
-public:
+  public:
     Harness();
 
     Game& game() { return game_; }
@@ -63,7 +63,7 @@ public:
     FakeRandom random;
     RecordingTrace trace;
 
-private:
+  private:
     void expectNoEscapedErrors();
     Game game_;
 };

@@ -17,23 +17,23 @@ struct ProbeLog {
 };
 
 class Probe final : public Screen {
-public:
+  public:
     Probe(Game& game, ProbeLog& log, std::string name = "probe", int w = 400, int h = 300)
-        : Screen(game, name, w, h, "",
-                 {
-                     picture("pic", 10, 10, 100, 100, ""),
-                     label("cap", 20, 20, "Nad obrázkem", fonts::lincoln(18), palette::gold),
-                     clickArea("hot", 200, 10, 50, 50),
-                     rect("frame", 190, 0, 80, 80, palette::black, 1),
-                     label("hiddenCap", 200, 10, "skrytý", fonts::lincoln(18), palette::gold)
-                         .hidden(),
-                     label("silent", 300, 200, "Tichý", fonts::lincoln(18), palette::gold)
-                         .tip("Nápověda"),
-                     clickArea("tipped", 300, 100, 50, 50).tip("Tip"),
-                     textBox("box", 10, 250, 200, 26, fonts::lincoln(15.75), palette::ink,
-                             palette::cream, 14),
-                 },
-                 {{"a", 100, false}, {"b", 100, false}}),
+        : Screen(
+              game, name, w, h, "",
+              {
+                  picture("pic", 10, 10, 100, 100, ""),
+                  label("cap", 20, 20, "Nad obrázkem", fonts::lincoln(18), palette::gold),
+                  clickArea("hot", 200, 10, 50, 50),
+                  rect("frame", 190, 0, 80, 80, palette::black, 1),
+                  label("hiddenCap", 200, 10, "skrytý", fonts::lincoln(18), palette::gold).hidden(),
+                  label("silent", 300, 200, "Tichý", fonts::lincoln(18), palette::gold)
+                      .tip("Nápověda"),
+                  clickArea("tipped", 300, 100, 50, 50).tip("Tip"),
+                  textBox("box", 10, 250, 200, 26, fonts::lincoln(15.75), palette::ink,
+                          palette::cream, 14),
+              },
+              {{"a", 100, false}, {"b", 100, false}}),
           log_(log) {
         const auto record = [this](std::string what) {
             return [this, what] { log_.events.emplace_back(what, ui().now()); };
@@ -52,7 +52,7 @@ public:
     using Screen::game;
     using Screen::ui;
 
-private:
+  private:
     ProbeLog& log_;
 };
 

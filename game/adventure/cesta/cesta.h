@@ -7,7 +7,7 @@ namespace velmora::screens {
 // The journey: five frames from dawn to noon, 3.5 seconds in all, then it closes itself and, when
 // a fight waits beneath, starts the battle music. It takes no input.
 class cesta final : public Screen {
-public:
+  public:
     explicit cesta(Game& game);
     void Form_Load() override;
     void Form_Unload() override;

@@ -10,7 +10,7 @@ namespace velmora::screens {
 // The conversation page of a place: title, narration, up to six lines and one portrait. Its OK
 // hands the player back to the map.
 class info final : public Screen {
-public:
+  public:
     explicit info(Game& game);
 
     void ok_Click();

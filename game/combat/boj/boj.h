@@ -10,7 +10,7 @@ namespace velmora::screens {
 // The battle: the hero's five actions, the three value labels and the timed exchange of blows.
 // Which of the three timers runs is the whole state of an exchange.
 class boj final : public Screen {
-public:
+  public:
     explicit boj(Game& game);
     void Form_Load() override;
     void Form_Unload() override;
@@ -32,7 +32,7 @@ public:
     void bouchac_Timer();
     void uklidnovac_Timer();
 
-private:
+  private:
     // Opens every action and every enemy turn. True when the fight ended here (won or lost); the
     // caller then does nothing more.
     bool fightIsOver();

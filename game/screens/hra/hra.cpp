@@ -25,7 +25,9 @@ std::vector<Control> design() {
         label("zdravi", 105, 25, "200", L(20.25), bronze).in("Picture1"),
         line("Line1", 156, 32, 148, 48, bronze, 2).in("Picture1"),
         label("zdravi2", 160, 25, "200", L(20.25), bronze).in("Picture1"),
-        label("mana", 114, 79, "20", L(20.25), bronze).in("Picture1").tip("Momentální množství many"),
+        label("mana", 114, 79, "20", L(20.25), bronze)
+            .in("Picture1")
+            .tip("Momentální množství many"),
         line("Line3", 154, 87, 146, 103, bronze, 2).in("Picture1"),
         label("mana2", 160, 79, "20", L(20.25), bronze).in("Picture1").tip("Celkové množství many"),
         label("utok", 140, 133, "6", L(20.25), bronze).in("Picture1").tip("Síla vašeho útoku "),

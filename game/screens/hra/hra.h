@@ -7,7 +7,7 @@ namespace velmora::screens {
 // The world map. It holds the hero sheet, the places and the upkeep timers, and stays loaded from
 // the answer on the resolution dialog to the end of the program.
 class Hra final : public Screen {
-public:
+  public:
     explicit Hra(Game& game);
     void Form_Load() override;
 

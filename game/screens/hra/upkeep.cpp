@@ -77,10 +77,16 @@ void Hra::Label1_Click() {
     action.then([&] { ui().end(); });
 }
 
-void Hra::Label1_MouseMove() { setColour("Label1", palette::umber); }
+void Hra::Label1_MouseMove() {
+    setColour("Label1", palette::umber);
+}
 
-void Hra::Form_MouseMove() { setColour("Label1", palette::bronze); }
+void Hra::Form_MouseMove() {
+    setColour("Label1", palette::bronze);
+}
 
-void Hra::Image10_Click() { ui().show("about"); }
+void Hra::Image10_Click() {
+    ui().show("about");
+}
 
 } // namespace velmora::screens

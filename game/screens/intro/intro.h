@@ -6,7 +6,7 @@ namespace velmora::screens {
 
 // The title splash: 4.5 seconds with its fanfare, then it closes itself.
 class Intro final : public Screen {
-public:
+  public:
     explicit Intro(Game& game);
     void Form_Load() override;
     void Timer1_Timer();

@@ -39,10 +39,10 @@ struct Control {
     std::string picture;   // path below the asset folder; empty for none
     Pointer pointer = Pointer::None;
     std::string tooltip;
-    std::string parent;    // name of the containing control, if any
-    int maxLength = 0;     // text box: most characters accepted, 0 for no limit
+    std::string parent; // name of the containing control, if any
+    int maxLength = 0;  // text box: most characters accepted, 0 for no limit
     bool checked = false;
-    int caret = 0;         // text box: caret position in characters
+    int caret = 0; // text box: caret position in characters
 
     // Whether the mouse reaches this control at all. Shapes, lines and flags are see-through,
     // as windowless decorations are; every other control takes the events over it, even when
@@ -53,14 +53,38 @@ struct Control {
     }
 
     // Table-building modifiers, so a design table reads as one row per control.
-    Control at(int px, int py) && { x = px, y = py; return std::move(*this); }
-    Control size(int pw, int ph) && { w = pw, h = ph, autoSize = false; return std::move(*this); }
-    Control wrapping() && { wrap = true; return std::move(*this); }
-    Control hidden() && { visible = false; return std::move(*this); }
-    Control tip(std::string t) && { tooltip = std::move(t); return std::move(*this); }
-    Control cursor(Pointer p) && { pointer = p; return std::move(*this); }
-    Control in(std::string p) && { parent = std::move(p); return std::move(*this); }
-    Control image(std::string path) && { picture = std::move(path); return std::move(*this); }
+    Control at(int px, int py) && {
+        x = px, y = py;
+        return std::move(*this);
+    }
+    Control size(int pw, int ph) && {
+        w = pw, h = ph, autoSize = false;
+        return std::move(*this);
+    }
+    Control wrapping() && {
+        wrap = true;
+        return std::move(*this);
+    }
+    Control hidden() && {
+        visible = false;
+        return std::move(*this);
+    }
+    Control tip(std::string t) && {
+        tooltip = std::move(t);
+        return std::move(*this);
+    }
+    Control cursor(Pointer p) && {
+        pointer = p;
+        return std::move(*this);
+    }
+    Control in(std::string p) && {
+        parent = std::move(p);
+        return std::move(*this);
+    }
+    Control image(std::string path) && {
+        picture = std::move(path);
+        return std::move(*this);
+    }
 };
 
 // Builders for the rows of design tables.

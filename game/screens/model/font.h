@@ -17,10 +17,16 @@ struct Font {
 };
 
 namespace fonts {
-inline Font lincoln(double points, bool bold = false) { return Font{"Lincoln", points, bold}; }
-inline Font sansSerif(double points, bool bold = false) { return Font{"MS Sans Serif", points, bold}; }
+inline Font lincoln(double points, bool bold = false) {
+    return Font{"Lincoln", points, bold};
+}
+inline Font sansSerif(double points, bool bold = false) {
+    return Font{"MS Sans Serif", points, bold};
+}
 // What a control that sets no font of its own gets.
-inline Font screenDefault() { return Font{"MS Sans Serif", 8.25, false}; }
+inline Font screenDefault() {
+    return Font{"MS Sans Serif", 8.25, false};
+}
 } // namespace fonts
 
 } // namespace velmora

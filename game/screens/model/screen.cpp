@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora {
 
@@ -31,7 +31,9 @@ Screen::Screen(Game& game, std::string name, int width, int height, std::string 
 
 Screen::~Screen() = default;
 
-Ui& Screen::ui() { return game_.ui(); }
+Ui& Screen::ui() {
+    return game_.ui();
+}
 
 const Control& Screen::control(std::string_view name) const {
     for (const auto& c : controls_) {
@@ -59,7 +61,9 @@ void Screen::changed(std::string_view verb, const Control& c, const std::string&
     game_.ui().noteVisibleChange(*this);
 }
 
-const std::string& Screen::text(std::string_view name) const { return control(name).text; }
+const std::string& Screen::text(std::string_view name) const {
+    return control(name).text;
+}
 
 void Screen::setText(std::string_view name, std::string text) {
     auto& c = mutableControl(name);
@@ -85,9 +89,13 @@ int Screen::number(std::string_view name) const {
     return value;
 }
 
-void Screen::setNumber(std::string_view name, int value) { setText(name, std::to_string(value)); }
+void Screen::setNumber(std::string_view name, int value) {
+    setText(name, std::to_string(value));
+}
 
-bool Screen::isVisible(std::string_view name) const { return control(name).visible; }
+bool Screen::isVisible(std::string_view name) const {
+    return control(name).visible;
+}
 
 void Screen::setVisible(std::string_view name, bool visible) {
     auto& c = mutableControl(name);
@@ -98,7 +106,9 @@ void Screen::setVisible(std::string_view name, bool visible) {
     changed("visible", c, visible ? "1" : "0");
 }
 
-Rgb Screen::colour(std::string_view name) const { return control(name).colour; }
+Rgb Screen::colour(std::string_view name) const {
+    return control(name).colour;
+}
 
 static std::string rgbText(Rgb c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
@@ -131,7 +141,9 @@ void Screen::setBackColour(std::string_view name, Rgb colour) {
     changed("back", c, rgbText(colour));
 }
 
-bool Screen::checked(std::string_view name) const { return control(name).checked; }
+bool Screen::checked(std::string_view name) const {
+    return control(name).checked;
+}
 
 void Screen::setChecked(std::string_view name, bool checked) {
     auto& c = mutableControl(name);
@@ -175,7 +187,9 @@ void Screen::stopTimer(std::string_view name) {
     ++t.generation;
 }
 
-bool Screen::timerRunning(std::string_view name) const { return timer(name).running; }
+bool Screen::timerRunning(std::string_view name) const {
+    return timer(name).running;
+}
 
 void Screen::stopAllTimers() {
     for (auto& t : timers_) {
@@ -223,8 +237,9 @@ bool Screen::effectivelyVisible(const Control& c) const {
     return c.parent.empty() || effectivelyVisible(control(c.parent));
 }
 
-static const Screen::Handler* findHandler(
-    const std::vector<std::pair<std::string, Screen::Handler>>& list, std::string_view control) {
+static const Screen::Handler*
+findHandler(const std::vector<std::pair<std::string, Screen::Handler>>& list,
+            std::string_view control) {
     for (const auto& [name, h] : list) {
         if (name == control) {
             return &h;
@@ -262,6 +277,8 @@ void Screen::onMouseMove(std::string_view control, Handler h) {
     bind(moves_, control, std::move(h));
 }
 
-void Screen::onTimer(std::string_view name, Handler h) { timer(name).handler = std::move(h); }
+void Screen::onTimer(std::string_view name, Handler h) {
+    timer(name).handler = std::move(h);
+}
 
 } // namespace velmora

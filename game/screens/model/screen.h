@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -31,7 +31,7 @@ struct Box {
 // passes its design table to this constructor and binds its handlers there; loading a screen
 // creates a fresh object, so every load starts from the design state.
 class Screen {
-public:
+  public:
     using Handler = std::function<void()>;
 
     Screen(Game& game, std::string name, int width, int height, std::string background,
@@ -107,11 +107,11 @@ public:
     // The absolute position, in screen pixels, that the control's own x and y are measured from.
     std::pair<int, int> parentOffset(const Control& c) const;
 
-protected:
+  protected:
     Game& game() { return game_; }
     Ui& ui();
 
-private:
+  private:
     Control& mutableControl(std::string_view name);
     Timer& timer(std::string_view name);
     const Timer& timer(std::string_view name) const;

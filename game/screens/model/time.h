@@ -9,19 +9,19 @@ using Millis = std::int64_t;
 
 // The only source of "now" for the core. The front end gives a real clock, tests a virtual one.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Millis now() const = 0;
 };
 
 // A clock that moves only when told to: thousands of game-seconds run in milliseconds.
 class VirtualClock final : public Clock {
-public:
+  public:
     Millis now() const override { return now_; }
     void advance(Millis ms) { now_ += ms; }
     void set(Millis t) { now_ = t; }
 
-private:
+  private:
     Millis now_ = 0;
 };
 

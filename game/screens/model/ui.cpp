@@ -48,7 +48,9 @@ Screen* Ui::find(std::string_view name) const {
     return it == loaded_.end() ? nullptr : it->second.get();
 }
 
-bool Ui::isLoaded(std::string_view name) const { return find(name) != nullptr; }
+bool Ui::isLoaded(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 Screen& Ui::load(std::string_view name) {
     if (Screen* s = find(name)) {
@@ -377,8 +379,8 @@ void Ui::mouseMove(int x, int y) {
         if (hit.screen == nullptr || !isEnabled(screenName)) {
             return;
         }
-        const Screen::Handler* h = hit.control ? hit.screen->moveHandler(controlName)
-                                               : hit.screen->formMoveHandler();
+        const Screen::Handler* h =
+            hit.control ? hit.screen->moveHandler(controlName) : hit.screen->formMoveHandler();
         if (h != nullptr) {
             const auto handler = *h;
             handler();

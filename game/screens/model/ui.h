@@ -30,7 +30,7 @@ inline constexpr Millis kTooltipDelay = 500;
 // The screen manager: which screens are loaded, their stack, their timers, and where input goes.
 // All screens live on one 1024x768 canvas, each centred on it.
 class Ui {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Screen>()>;
 
     Ui(const Clock& clock, TextMetrics& metrics, TraceSink* trace);
@@ -104,7 +104,7 @@ public:
     void noteVisibleChange(const Screen& s);
     std::uint64_t nextTimerOrder() { return ++timerOrder_; }
 
-private:
+  private:
     struct Due {
         Screen* screen = nullptr;
         std::size_t index = 0;

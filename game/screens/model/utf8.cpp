@@ -69,6 +69,8 @@ std::string encode(std::u32string_view text) {
     return out;
 }
 
-std::size_t length(std::string_view text) { return decode(text).size(); }
+std::size_t length(std::string_view text) {
+    return decode(text).size();
+}
 
 } // namespace velmora::utf8

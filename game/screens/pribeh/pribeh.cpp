@@ -61,7 +61,9 @@ Pribeh::Pribeh(Game& game) : Screen(game, "Pribeh", 1024, 768, "Pribeh/backgroun
     onClick("Image1", [this] { Image1_Click(); });
 }
 
-void Pribeh::Form_Load() { SoundCover action(game(), "sound/příběh.dat"); }
+void Pribeh::Form_Load() {
+    SoundCover action(game(), "sound/příběh.dat");
+}
 
 void Pribeh::Image1_Click() {
     ui().show("Hra");

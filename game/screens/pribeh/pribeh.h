@@ -8,7 +8,7 @@ namespace velmora::screens {
 
 // The story: four paragraphs on a scroll; the arrow leads to the map.
 class Pribeh final : public Screen {
-public:
+  public:
     explicit Pribeh(Game& game);
     void Form_Load() override;
     void Image1_Click();

@@ -82,9 +82,13 @@ void start::Label4_Click() {
     action.then([&] { ui().load("Hra"); });
 }
 
-void start::Label3_MouseMove() { setFillVisible("Shape1", true); }
+void start::Label3_MouseMove() {
+    setFillVisible("Shape1", true);
+}
 
-void start::Label4_MouseMove() { setFillVisible("Shape2", true); }
+void start::Label4_MouseMove() {
+    setFillVisible("Shape2", true);
+}
 
 void start::Form_MouseMove() {
     setFillVisible("Shape1", false);

@@ -6,7 +6,7 @@ namespace velmora::screens {
 
 // The resolution question: the first screen, never closed.
 class start final : public Screen {
-public:
+  public:
     explicit start(Game& game);
 
     void Label3_Click();
