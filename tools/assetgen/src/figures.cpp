@@ -223,6 +223,17 @@ void mogbul_head(cairo_t* cr, const Pose& p, const Build& b) {
 
 } // namespace
 
+// One leg with its foot and one arm with its hand, on the pose's hip and shoulder.
+void leg_and_arm(cairo_t* cr, const Pose& p, const Build& b, Pt knee, Pt ankle, Pt elbow, Pt hand) {
+    limb(cr, p.pelvis, knee, ankle, b.thigh_w, b.shin_w);
+    foot(cr, ankle, knee, b.foot_len, b.shin_w);
+    limb(cr, p.neck, elbow, hand, b.upper_arm_w, b.forearm_w);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, hand.x, hand.y, b.hand_r, 0, 2 * pi);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 Pt place(const Placement& at, Pt p) {
     const double sx = at.facing_left ? -at.scale : at.scale;
     return {at.ground_x + p.x * sx, at.ground_y + p.y * at.scale};
@@ -251,13 +262,7 @@ void draw_figure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
     }
 
     // Far limbs first: a silhouette merges them anyway, but the order keeps masks simple.
-    limb(cr, p.pelvis, p.far_knee, p.far_foot, b.thigh_w, b.shin_w);
-    foot(cr, p.far_foot, p.far_knee, b.foot_len, b.shin_w);
-    limb(cr, p.neck, p.far_elbow, p.far_hand, b.upper_arm_w, b.forearm_w);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, p.far_hand.x, p.far_hand.y, b.hand_r, 0, 2 * pi);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    leg_and_arm(cr, p, b, p.far_knee, p.far_foot, p.far_elbow, p.far_hand);
 
     torso(cr, p, b, kind == Kind::mogbul);
     capsule(cr, p.neck, b.neck_w / 2, p.head, b.neck_w * 0.45);
@@ -304,13 +309,7 @@ void draw_figure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
         cairo_close_path(cr);
         cairo_fill(cr);
     }
-    limb(cr, p.pelvis, p.near_knee, p.near_foot, b.thigh_w, b.shin_w);
-    foot(cr, p.near_foot, p.near_knee, b.foot_len, b.shin_w);
-    limb(cr, p.neck, p.near_elbow, p.near_hand, b.upper_arm_w, b.forearm_w);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, p.near_hand.x, p.near_hand.y, b.hand_r, 0, 2 * pi);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    leg_and_arm(cr, p, b, p.near_knee, p.near_foot, p.near_elbow, p.near_hand);
 
     if (p.has_weapon) {
         if (kind != Kind::mogbul) {
