@@ -15,7 +15,7 @@ namespace {
 // Past the intro, with a hero made: the map under the story.
 void toMap(Harness& h) {
     h.toMenu();
-    createHero(h, "valecnik", "mec2", "Vít");
+    submitHeroOnMenu(h, "valecnik", "mec2", "Vít");
     h.click("Pribeh", "Image1");
     ASSERT_EQ(h.stack(), (std::vector<std::string>{"start", "Hra"}));
 }

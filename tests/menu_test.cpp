@@ -39,7 +39,7 @@ TEST_P(SixOutcomes, ClicksGiveTheStartingSheet) {
     h.toMenu();
     ASSERT_EQ(h.stack(), (std::vector<std::string>{"start", "Hra", "Menu"}));
 
-    createHero(h, o.classLabel, o.item, "Dobromil");
+    submitHeroOnMenu(h, o.classLabel, o.item, "Dobromil");
 
     HeroSheet s = h.sheet();
     EXPECT_EQ(s.get(Field::utok), o.utok);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Menu, NeverClickingAClassGivesTheWarrior) {
     Harness h;
     h.toMenu();
-    createHero(h, "", "mec2", "Bořek");
+    submitHeroOnMenu(h, "", "mec2", "Bořek");
     EXPECT_EQ(h.sheet().get(Field::utok), 9);
     EXPECT_EQ(h.sheet().get(Field::mana2), 20);
 }
@@ -128,7 +128,7 @@ TEST(Menu, TheLastItemClickedIsTheChoice) {
     EXPECT_TRUE(menu.isVisible("stit"));
     EXPECT_EQ(h.audio.played.size(), cues);
 
-    createHero(h, "", "", "Ludmila");
+    submitHeroOnMenu(h, "", "", "Ludmila");
     EXPECT_TRUE(h.sheet().equipmentShown("mec"));
     EXPECT_TRUE(h.sheet().equipmentShown("stit2"));
     EXPECT_FALSE(h.sheet().equipmentShown("mec2"));
@@ -153,7 +153,7 @@ TEST_P(RefusedStart, OneNoticeAndNothingChanged) {
     Harness h;
     h.toMenu();
     h.click("Menu", "Kouzelnik");
-    createHero(h, "", r.item, r.name);
+    submitHeroOnMenu(h, "", r.item, r.name);
 
     EXPECT_EQ(h.stack(), (std::vector<std::string>{"start", "Hra", "Menu", "error"}));
     EXPECT_EQ(h.text("error", "text"), kMissingText);
@@ -212,7 +212,7 @@ TEST(Menu, RefusalKeepsTheTitleOfAnOpenNotice) {
 TEST(Menu, NameOfSpacesOnlyIsAcceptedUnchanged) {
     Harness h;
     h.toMenu();
-    createHero(h, "", "stit2", "   ");
+    submitHeroOnMenu(h, "", "stit2", "   ");
     EXPECT_EQ(h.sheet().jmeno(), "   ");
     EXPECT_EQ(h.text("Hra", "jmeno"), "   ");
     EXPECT_FALSE(h.loaded("Menu"));
@@ -222,7 +222,7 @@ TEST(Menu, NameOfSpacesOnlyIsAcceptedUnchanged) {
 TEST(Menu, NameBoxTakesFourteenCharactersAsTyped) {
     Harness h;
     h.toMenu();
-    createHero(h, "", "mec2", "Přemysl Oráč z Ďáblic");
+    submitHeroOnMenu(h, "", "mec2", "Přemysl Oráč z Ďáblic");
     EXPECT_EQ(h.sheet().jmeno(), "Přemysl Oráč z");
 }
 
@@ -231,7 +231,7 @@ TEST(Menu, ValidStartWithANoticeOpenLeavesTheNoticeBeneathTheStory) {
     h.toMenu();
     h.click("Menu", "Image1");
     ASSERT_TRUE(h.visible("error"));
-    createHero(h, "", "mec2", "Jan");
+    submitHeroOnMenu(h, "", "mec2", "Jan");
     EXPECT_EQ(h.stack(), (std::vector<std::string>{"start", "Hra", "error", "Pribeh"}));
     EXPECT_FALSE(h.loaded("Menu"));
 }

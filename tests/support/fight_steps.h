@@ -5,6 +5,7 @@
 
 #include "game/adventure/visit.h"
 #include "harness.h"
+#include "play_steps.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,13 +16,7 @@ namespace velmora::testing {
 
 // A warrior with the sword: health 200/200, mana 20/20, attack 6 + 1 + 2 = 9.
 inline void createHero(Harness& h) {
-    h.toMenu();
-    h.click("Menu", "valecnik");
-    h.click("Menu", "mec2");
-    h.click("Menu", "Jmenopostavy");
-    h.type("Bořek");
-    h.click("Menu", "Image1");
-    h.click("Pribeh", "Image1");
+    createHero(h, "Bořek", "valecnik", "mec2");
 }
 
 inline constexpr int kHeroAttack = 9;
@@ -46,8 +41,6 @@ inline void openFightNow(Harness& h, const FirstVisit& visit) {
     run(h, [&] { openFight(h.game(), visit); });
 }
 
-inline constexpr Millis kJourney = 3500;
-
 // Opens the fight and waits out the journey: the hero's choice, battle music playing.
 inline void startFight(Harness& h, int mogbulAttack, int mogbulHealth) {
     openFightNow(h, sampleVisit(mogbulAttack, mogbulHealth));
@@ -60,10 +53,6 @@ inline int battle(Harness& h, const std::string& value) {
 
 inline bool shown(Harness& h, const std::string& screen, const std::string& control) {
     return h.screen(screen).isVisible(control);
-}
-
-inline int countOf(const std::vector<std::string>& list, const std::string& item) {
-    return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
 // Trace lines written from the given moment on, without their time stamps.

@@ -9,10 +9,16 @@
 #include "game/screens/model/time.h"
 #include "game/state/hero_sheet.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace velmora::testing {
+
+// How many times an item stands in a list (cues played, screens on the stack, trace lines).
+inline int countOf(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
 
 class Harness {
   public:

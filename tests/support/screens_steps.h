@@ -26,10 +26,6 @@ inline void PrintTo(const Rgb& c, std::ostream* os) {
 
 namespace velmora::testing {
 
-inline int countOf(const std::vector<std::string>& v, const std::string& item) {
-    return static_cast<int>(std::count(v.begin(), v.end(), item));
-}
-
 // Raises a notice as one event, the way a handler of the game does.
 inline void raise(Harness& h, const std::string& text,
                   const std::optional<std::string>& title = std::nullopt) {
@@ -49,10 +45,10 @@ inline int traceIndex(const Harness& h, const std::string& what, std::size_t fro
     return -1;
 }
 
-// Makes a hero on Menu with real clicks: class label, item picture, the name typed into the box,
-// then the arrow. An empty class or item leaves that choice alone.
-inline void createHero(Harness& h, const std::string& classLabel, const std::string& item,
-                       const std::string& name) {
+// Submits a hero on Menu with real clicks: class label, item picture, the name typed into the box,
+// then the arrow. An empty class or item leaves that choice alone; the start may be refused.
+inline void submitHeroOnMenu(Harness& h, const std::string& classLabel, const std::string& item,
+                             const std::string& name) {
     if (!classLabel.empty()) {
         h.click("Menu", classLabel);
     }

@@ -1,5 +1,7 @@
 #include "cesta.h"
 
+#include <string>
+
 #include "../../game.h"
 #include "../../platform/zvuk.h"
 
@@ -40,32 +42,29 @@ void cesta::Form_Load() {
 }
 
 // Each tick shows the next frame and hands over to the next timer, so the chain runs once.
+void cesta::nextFrame(int n) {
+    const std::string now = std::to_string(n);
+    const std::string next = std::to_string(n + 1);
+    setVisible("pic" + now, false);
+    setVisible("pic" + next, true);
+    startTimer("Timer" + next);
+    stopTimer("Timer" + now);
+}
+
 void cesta::Timer1_Timer() {
-    setVisible("pic1", false);
-    setVisible("pic2", true);
-    startTimer("Timer2");
-    stopTimer("Timer1");
+    nextFrame(1);
 }
 
 void cesta::Timer2_Timer() {
-    setVisible("pic2", false);
-    setVisible("pic3", true);
-    startTimer("Timer3");
-    stopTimer("Timer2");
+    nextFrame(2);
 }
 
 void cesta::Timer3_Timer() {
-    setVisible("pic3", false);
-    setVisible("pic4", true);
-    startTimer("Timer4");
-    stopTimer("Timer3");
+    nextFrame(3);
 }
 
 void cesta::Timer4_Timer() {
-    setVisible("pic4", false);
-    setVisible("pic5", true);
-    startTimer("Timer5");
-    stopTimer("Timer4");
+    nextFrame(4);
 }
 
 // A revisit opens no fight: boj is not loaded then, and the journey ends in silence. Asking never

@@ -17,6 +17,9 @@ class cesta final : public Screen {
     void Timer3_Timer();
     void Timer4_Timer();
     void Timer5_Timer();
+
+  private:
+    void nextFrame(int n);
 };
 
 } // namespace velmora::screens

@@ -92,20 +92,20 @@ void Menu::obchodnik_Click() {
 }
 
 // The item choice lives in the four pictures: the chosen one in colour, the other in grey.
-void Menu::mec2_Click() {
-    setVisible("mec", true);
-    setVisible("mec2", false);
-    setVisible("stit", false);
-    setVisible("stit2", true);
+void Menu::chooseItem(bool sword) {
+    setVisible("mec", sword);
+    setVisible("mec2", !sword);
+    setVisible("stit", !sword);
+    setVisible("stit2", sword);
     SoundCover action(game(), "sound/klik.dat");
 }
 
+void Menu::mec2_Click() {
+    chooseItem(true);
+}
+
 void Menu::stit2_Click() {
-    setVisible("mec", false);
-    setVisible("mec2", true);
-    setVisible("stit", true);
-    setVisible("stit2", false);
-    SoundCover action(game(), "sound/klik.dat");
+    chooseItem(false);
 }
 
 void Menu::Image1_Click() {

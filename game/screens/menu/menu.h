@@ -27,6 +27,7 @@ class Menu final : public Screen {
   private:
     // Shows one class's portrait and card and hides the other two classes'.
     void chooseClass(std::string_view portrait, std::string_view card);
+    void chooseItem(bool sword);
 };
 
 } // namespace velmora::screens
