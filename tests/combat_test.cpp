@@ -1,7 +1,7 @@
 // The battle screen on the virtual clock: the exchange of blows, the spells, the end of a fight
 // and its rewards, the value labels.
 
-#include "game/screens/error/notice.h"
+#include "screens/error/notice.h"
 #include "support/fight_steps.h"
 
 #include <gtest/gtest.h>

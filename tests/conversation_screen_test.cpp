@@ -1,6 +1,6 @@
 // The conversation screen: its page, its OK and OK's colours.
 
-#include "game/screens/error/notice.h"
+#include "screens/error/notice.h"
 #include "support/fight_steps.h"
 
 #include <gtest/gtest.h>

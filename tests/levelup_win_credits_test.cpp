@@ -2,7 +2,7 @@
 
 #include "support/screens_steps.h"
 
-#include "game/screens/about/about.h"
+#include "screens/about/about.h"
 
 #include <gtest/gtest.h>
 
@@ -280,9 +280,10 @@ TEST(Credits, AddressAndLogoOpenTheMakersAddressEachClick) {
     for (const char* control : {"Picture2", "Picture2", "Label2"}) {
         h.click("about", control);
     }
-    EXPECT_EQ(h.opener.opened, (std::vector<std::string>{"https://www.velmora.example",
-                                                         "https://www.velmora.example",
-                                                         "https://www.velmora.example"}));
+    // The game names the address as it stands; the desktop's opener puts https:// in front.
+    EXPECT_EQ(h.opener.opened,
+              (std::vector<std::string>{"www.velmora.example", "www.velmora.example",
+                                        "www.velmora.example"}));
     int asShown = 0;
     for (const auto& line : h.trace.lines) {
         asShown += line.ends_with(" open www.velmora.example") ? 1 : 0;

@@ -1,7 +1,7 @@
 // Screen operations and input dispatch of the screen model.
 
-#include "support/harness.h"
 #include "support/probe_screen.h"
+#include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 class ScreenModel : public ::testing::Test {
   protected:
     ScreenModel() {
-        registerProbe(h.game(), log, "probe");
-        registerProbe(h.game(), other, "small", 100, 100);
+        registerProbe(h.ui(), log, "probe");
+        registerProbe(h.ui(), other, "small", 100, 100);
     }
     void run(const std::function<void()>& f) { h.ui().dispatch(f); }
     std::vector<std::string> events() const {
@@ -33,7 +33,7 @@ class ScreenModel : public ::testing::Test {
         h.moveAt(cx, cy);
     }
 
-    Harness h;
+    ModelHarness h;
     ProbeLog log;
     ProbeLog other;
 };
@@ -174,7 +174,7 @@ TEST_F(ScreenModel, AClickHidesTheTipUntilThePointerMovesToAnotherControl) {
 
 TEST_F(ScreenModel, AScreenThatComesUpUnderARestingPointerHidesTheTip) {
     ProbeLog coverLog;
-    registerProbe(h.game(), coverLog, "cover", 1024, 768);
+    registerProbe(h.ui(), coverLog, "cover", 1024, 768);
     run([&] { h.ui().show("probe"); });
     moveProbe(320, 120);
     h.advance(500);

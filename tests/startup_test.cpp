@@ -2,7 +2,7 @@
 
 #include "support/harness.h"
 
-#include "game/screens/model/utf8.h"
+#include "screens/model/utf8.h"
 
 #include <algorithm>
 
@@ -54,8 +54,8 @@ TEST(StartUpFlow, TheFirstAnswerAsksForTheCanvasSizeKeepingDepthAndFrequency) {
     EXPECT_EQ(h.display.changes[0].first.bitsPerPel, 24); // the template's, kept
     EXPECT_EQ(h.display.changes[0].second, 4);
     EXPECT_EQ(h.display.changes[1].second, 1);
-    EXPECT_NE(std::find(h.trace.lines.begin(), h.trace.lines.end(), "0 display 1024x768 -1"),
-              h.trace.lines.end());
+    // The trace shows what the display answered to the request to apply the mode.
+    EXPECT_EQ(countOf(h.trace.lines, "0 display 1024x768 0"), 1);
 }
 
 TEST(StartUpFlow, ClicksDuringTheIntroDoNothingAndTheMenuIsOnTopAfterIt) {

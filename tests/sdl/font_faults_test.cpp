@@ -6,7 +6,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/renderer.h"
 
-#include "game/game.h"
+#include "game.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -68,8 +68,9 @@ TEST(Opener, AHostileAddressReachesXdgOpenAsOneArgumentAndRunsNothing) {
     setenv("PATH", (dir.path.string() + ":" + guard.saved).c_str(), 1);
 
     const fs::path pwned = dir.path / "pwned";
-    const std::string address = "example.com/a b\"c'd; touch " + pwned.string() + " $(touch " +
-                                pwned.string() + "2) `touch " + pwned.string() + "3` | cat &";
+    const std::string address = "https://example.com/a b\"c'd; touch " + pwned.string() +
+                                " $(touch " + pwned.string() + "2) `touch " + pwned.string() +
+                                "3` | cat &";
     XdgOpener opener;
     EXPECT_GT(opener.open(address), 32);
     // The opener never waits, so the fake's record is awaited here.

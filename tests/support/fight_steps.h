@@ -3,9 +3,9 @@
 // Shortcuts for tests of fights, journeys and conversations: a hero on the map made through the
 // real creation screens, and a first visit opened the way a place opens it.
 
-#include "game/adventure/visit.h"
-#include "harness.h"
-#include "play_steps.h"
+#include "adventure/visit.h"
+#include "support/harness.h"
+#include "support/play_steps.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,9 +3,9 @@
 // Steps shared by the tests of character creation, notices, the level-up window, the victory
 // screen and the credits.
 
-#include "harness.h"
+#include "support/harness.h"
 
-#include "game/screens/error/notice.h"
+#include "screens/error/notice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "info.h"
+#include "adventure/info/info.h"
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
+#include "game.h"
+#include "platform/zvuk.h"
 
 namespace velmora::screens {
 
@@ -39,10 +39,10 @@ std::vector<Control> design() {
 
 } // namespace
 
-info::info(Game& game) : Screen(game, "info", 1024, 768, "info/background.jpg", design()) {
-    onClick("ok", [this] { ok_Click(); });
-    onMouseMove("ok", [this] { ok_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+info::info(Game& game) : GameScreen(game, "info", 1024, 768, "info/background.jpg", design()) {
+    onClick("ok", &info::ok_Click);
+    onMouseMove("ok", &info::ok_MouseMove);
+    onFormMouseMove(&info::Form_MouseMove);
 }
 
 // A won fight's victory notice waits behind the conversation; it comes forward over the map here.
@@ -53,7 +53,7 @@ void info::ok_Click() {
         ui().show("error");
     }
     ui().unload("info");
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
 }
 
 void info::ok_MouseMove() {

@@ -1,4 +1,4 @@
-#include "app.h"
+#include "platform/sdl/app.h"
 
 #include <SDL_image.h>
 
