@@ -1,6 +1,7 @@
 // Whole games on the virtual clock, played through clicks only: one won, one lost.
 
 #include "support/play_steps.h"
+#include "support/trace_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ const std::string kDeathTitle = "Zemřel jste pane";
 void expectEnded(Harness& h) {
     EXPECT_TRUE(h.ended());
     ASSERT_FALSE(h.trace.lines.empty());
-    const std::string& last = h.trace.lines.back();
-    EXPECT_EQ(last.substr(last.find(' ') + 1), "end");
+    EXPECT_EQ(withoutTime(h.trace.lines.back()), "end");
 }
 
 TEST(FullGame, WonByKickingThroughAllElevenPlaces) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "support/hover_steps.h"
+
 #include <gtest/gtest.h>
 
 namespace velmora::testing {
@@ -156,11 +158,7 @@ TEST(StartHover, AnAnswerFillsItsRectangleAndOnlyTheBackgroundClearsThem) {
                           {"", false, false},      {"Label4", false, true}, {"Label1", false, true},
                           {"", false, false}};
     for (const auto& step : path) {
-        if (*step.over != '\0') {
-            h.move("start", step.over);
-        } else {
-            h.moveToBackground("start");
-        }
+        hoverOver(h, "start", step.over);
         EXPECT_EQ(s.control("Shape1").fillVisible, step.shape1) << step.over;
         EXPECT_EQ(s.control("Shape2").fillVisible, step.shape2) << step.over;
     }

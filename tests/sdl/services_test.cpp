@@ -1,6 +1,8 @@
 #include "platform/sdl/assets.h"
 #include "platform/sdl/services.h"
 
+#include "support/temp_files.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,22 +17,9 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-sdl-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velmora::testing::slurp;
+using velmora::testing::spit;
+using velmora::testing::TempDir;
 
 // Puts PATH back as it was when the test ends.
 struct PathGuard {
