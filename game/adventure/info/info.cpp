@@ -46,11 +46,16 @@ info::info(Game& game) : GameScreen(game, "info", 1024, 768, "info/background.jp
 }
 
 // A won fight's victory notice waits behind the conversation; it comes forward over the map here.
+// So does a level-up window the watcher opened over the conversation: left under the map, its
+// bonus would be out of reach until the next level-up, and lost after the last one.
 void info::ok_Click() {
     ui().show("Hra");
     ui().enable("Hra");
     if (ui().isVisible("error")) {
         ui().show("error");
+    }
+    if (ui().isLoaded("oknolevel")) {
+        ui().show("oknolevel");
     }
     ui().unload("info");
     SoundCover action(game().platform(), "sound/klik.dat");
