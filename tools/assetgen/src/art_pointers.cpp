@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace assetgen {
 
@@ -237,9 +238,12 @@ Image potion_pointer() {
     return img;
 }
 
-Image emblem_icon(const Fonts& fonts) {
-    Image img(48, 48);
+// The window icon's drawing at any size: the 48 px layout scaled, so every size shows the
+// same emblem.
+Image emblem_icon(const Fonts& fonts, int size = 48) {
+    Image img(size, size);
     auto cr = img.draw();
+    cairo_scale(cr.get(), size / 48.0, size / 48.0);
     draw_emblem(cr.get(), fonts, 24, 24, 45);
     return img;
 }
@@ -274,6 +278,11 @@ void make_pointers(Job& job) {
     write_icon(icon, out.prepare("icon/velmora.ico"), IconKind::icon, 8);
     write_png(icon, out.prepare("icon/velmora.png"));
     out.note("icon/velmora.ico", icon.flattened(rgb(90, 90, 90)));
+    // Larger sizes for desktop menus and launchers.
+    for (int size : {64, 128, 256, 512}) {
+        write_png(emblem_icon(job.fonts, size),
+                  out.prepare("icon/velmora-" + std::to_string(size) + ".png"));
+    }
 }
 
 } // namespace assetgen
