@@ -2,11 +2,14 @@
 // typeface samples.
 #include "art.h"
 #include "figures.h"
+#include "frames.h"
+#include "layout.h"
 #include "paint.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -23,16 +26,18 @@ Image leatherScreen(int w, int h, std::uint32_t seed) {
     return img;
 }
 
-Image hraBackground(const Fonts& fonts) {
+Image hraBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "Hra/background.jpg";
     Image img = leatherScreen(1024, 768, 101);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    // Gilt frame around the map.
-    giltFrame(cr, 13, 33, 771, 684, 7);
+    FrameLayer frames(1024, 768, textAreas(path, fonts));
+    // Gilt frame around the map; it gives way where the name and experience stand above it.
+    frames.ringAround({20, 40, 757, 670}, 7, FrameStyle::Gilt, 5);
     // Status panel, equipment and belt sit in tooled frames.
-    tooledBorder(cr, 786, 62, 228, 241, 8);
-    tooledBorder(cr, 798, 308, 99, 150, 6);
-    tooledBorder(cr, 902, 308, 99, 150, 6);
+    frames.ringAround({792, 68, 216, 229}, 6, FrameStyle::Tooled);
+    frames.ringAround({804, 314, 87, 138}, 6, FrameStyle::Tooled);
+    frames.ringAround({908, 314, 87, 138}, 6, FrameStyle::Tooled);
     // The belt: a strap with a buckle, the potions hang on it.
     cairo_rectangle(cr, 792, 522, 226, 30);
     PatternPtr strap(cairo_pattern_create_linear(0, 522, 0, 552));
@@ -41,18 +46,10 @@ Image hraBackground(const Fonts& fonts) {
     cairo_pattern_add_color_stop_rgb(strap.get(), 1, 0.14, 0.08, 0.04);
     cairo_set_source(cr, strap.get());
     cairo_fill(cr);
-    // Stitching along the strap and a brass buckle.
-    const double stitch[] = {4.0, 3.0};
-    cairo_save(cr);
-    cairo_set_dash(cr, stitch, 2, 0);
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgba(cr, 0.8, 0.62, 0.35, 0.5);
-    cairo_move_to(cr, 792, 526.5);
-    cairo_line_to(cr, 1018, 526.5);
-    cairo_move_to(cr, 792, 547.5);
-    cairo_line_to(cr, 1018, 547.5);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    // Stitching along the strap (broken under the potion counts) and a brass buckle.
+    frames.horizontal({792, 526, 226, 1}, FrameStyle::Stitch);
+    frames.horizontal({792, 547, 226, 1}, FrameStyle::Stitch);
+    frames.finish(img, path, out);
     cairo_rectangle(cr, 796, 518, 22, 38);
     cairo_set_line_width(cr, 4);
     cairo_set_source_rgb(cr, 0.1, 0.06, 0.02);
@@ -95,12 +92,22 @@ Image hraBackground(const Fonts& fonts) {
 
 // The hero's statistics panel: the four captions down the left, the right part left plain for
 // the value labels the game writes over it.
-Image statusPanel(const Fonts& fonts) {
+Image statusPanel(const Fonts& fonts, Output& out) {
+    const std::string path = "Hra/Picture1.jpg";
     Image img(217, 229);
     fillLeather(img, 131, rgb(38, 24, 15), 0.6);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    giltFrame(cr, 0, 0, 217, 229, 4);
+    const auto areas = textAreas(path, fonts);
+    FrameLayer frames(217, 229, areas);
+    frames.ringInside(visibleArea(path), 4, FrameStyle::Gilt);
+    // A faint rule halfway between one row of values and the next.
+    const char* rows[] = {"zdravi", "mana", "utok", "lalevel"};
+    for (int i = 0; i + 1 < 4; ++i) {
+        const int y = (areaOf(areas, rows[i]).bottom() + areaOf(areas, rows[i + 1]).y) / 2;
+        frames.horizontal({12, y, 193, 1}, FrameStyle::Rule);
+    }
+    frames.finish(img, path, out);
     const char* words[] = {"Zdraví", "Mana", "Útok", "Level"};
     const double labelTops[] = {25, 79, 133, 184};
     double px = 28;
@@ -114,25 +121,32 @@ Image statusPanel(const Fonts& fonts) {
         // Same baseline as the value label beside it (27 px face at that label's top).
         const double baseline = labelTops[i] + fe.ascent;
         gildedText(cr, fonts.lettering(), px, words[i], 12, baseline);
-        // A faint rule under each row.
-        cairo_move_to(cr, 12, baseline + 10);
-        cairo_line_to(cr, 205, baseline + 10);
-        cairo_set_line_width(cr, 1);
-        cairo_set_source_rgba(cr, 0.75, 0.58, 0.25, 0.25);
-        cairo_stroke(cr);
     }
     return img;
 }
 
-Image menuBackground(const Fonts& fonts) {
+Image menuBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "Menu/background.jpg";
     Image img = leatherScreen(1024, 768, 102);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    tooledBorder(cr, 12, 4, 600, 104, 8);
-    giltFrame(cr, 29, 109, 366, 566, 6);
-    giltFrame(cr, 395, 110, 219, 188, 5);
-    tooledBorder(cr, 410, 318, 418, 382, 8);
-    tooledBorder(cr, 620, 104, 380, 58, 8);
+    const auto areas = textAreas(path, fonts);
+    FrameLayer frames(1024, 768, areas);
+    const Box portrait{35, 115, 353, 554};
+    const Box card{400, 115, 207, 177};
+    const Box bonuses{420, 360, 398, 306};
+    // The class choice: a panel from the top edge down to the portrait's frame.
+    const Box classes = areaAround(areas, {"Label1", "valecnik", "Kouzelnik", "obchodnik"});
+    frames.ringInside({12, 1, classes.right() + 16 - 12, portrait.y - 6 - 1}, 7,
+                      FrameStyle::Tooled);
+    frames.ringAround(portrait, 6, FrameStyle::Gilt);
+    frames.ringAround(card, 5, FrameStyle::Gilt);
+    // The bonus items with their heading and captions.
+    const Box bonusTexts = areaAround(areas, {"Label3", "Label4", "Label6"}).united(bonuses);
+    frames.ringAround(bonusTexts.grown(6), 7, FrameStyle::Tooled);
+    // The name: its heading and box.
+    frames.ringAround(areaAround(areas, {"Label2", "Shape1"}).grown(6), 7, FrameStyle::Tooled);
+    frames.finish(img, path, out);
     // A large emblem pressed into the leather, on the empty right-hand side.
     cairo_save(cr);
     cairo_push_group(cr);
@@ -146,7 +160,8 @@ Image menuBackground(const Fonts& fonts) {
     return img;
 }
 
-Image infoBackground() {
+Image infoBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "info/background.jpg";
     Image img(1024, 768);
     fillLeather(img, 103, rgb(62, 38, 22), 1.4);
     blurImage(img, 6);
@@ -156,8 +171,12 @@ Image infoBackground() {
         const double dy = (y - 200) / 700.0;
         return scale(c, 1.15 - 0.5 * std::min(1.0, dx * dx + dy * dy));
     });
-    auto cr = img.draw();
-    tooledBorder(cr.get(), 4, 4, 1015, 759, 10);
+    // A gilt edge and a tooled groove inside it, both giving way to the texts: the dialogue
+    // lines may run to the right edge.
+    FrameLayer frames(1024, 768, textAreas(path, fonts));
+    frames.ringInside(visibleArea(path), 3, FrameStyle::Gilt);
+    frames.ringInside(visibleArea(path).grown(-4), 7, FrameStyle::Tooled, 5);
+    frames.finish(img, path, out);
     return img;
 }
 
@@ -179,7 +198,8 @@ Image introBackground(const Fonts& fonts) {
     return img;
 }
 
-Image pribehBackground(const Fonts& fonts) {
+Image pribehBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "Pribeh/background.jpg";
     Image img(1024, 768);
     fillLeather(img, 104, rgb(24, 15, 10));
     // A dark vellum scroll between two rods; bronze story text sits on it.
@@ -216,53 +236,55 @@ Image pribehBackground(const Fonts& fonts) {
             cairo_fill(cr);
         }
     }
-    // Thin ruled margins like a scribe's page.
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgba(cr, 0.75, 0.55, 0.25, 0.35);
-    cairo_rectangle(cr, 100, 78, 810, 548);
-    cairo_stroke(cr);
+    // Thin ruled margins like a scribe's page, around the four paragraphs.
+    const auto areas = textAreas(path, fonts);
+    FrameLayer frames(1024, 768, areas);
+    frames.ringAround(areaAround(areas, {"Label1", "Label2", "Label3", "Label4"}).grown(8), 1,
+                      FrameStyle::Rule, 1);
+    frames.finish(img, path, out);
     drawLogo(cr, fonts, 330, 640, 380, 80);
     drawArrow(cr, 904, 674, 86, 52);
     return img;
 }
 
-Image smallDark(int w, int h, int visibleW, int visibleH, std::uint32_t seed) {
+// A small dialog's leather with a gilt band along the edges of its visible part; the band
+// thins or breaks where a text comes near the edge.
+Image smallDark(const Fonts& fonts, Output& out, const std::string& path, int w, int h,
+                std::uint32_t seed, const std::function<void(cairo_t*)>& under = {}) {
     Image img = leatherScreen(w, h, seed);
-    auto cr = img.draw();
-    giltFrame(cr.get(), 0, 0, visibleW, visibleH, 4);
-    tooledBorder(cr.get(), 8, 8, visibleW - 17, visibleH - 17, 6);
+    if (under) {
+        auto cr = img.draw();
+        under(cr.get());
+    }
+    FrameLayer frames(w, h, textAreas(path, fonts));
+    frames.ringInside(visibleArea(path), 4, FrameStyle::Gilt);
+    frames.finish(img, path, out);
     return img;
 }
 
-Image startBackground() {
+Image startBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "start/background.jpg";
     Image img(386, 279);
     fillParchment(img, 106, rgb(236, 220, 184), 0.5);
-    auto cr = img.draw();
-    cairo_set_line_width(cr.get(), 2);
-    setSource(cr.get(), palette::kMapInk);
-    cairo_rectangle(cr.get(), 2, 2, 346, 245);
-    cairo_stroke(cr.get());
+    FrameLayer frames(386, 279, textAreas(path, fonts));
+    frames.ringInside(visibleArea(path).grown(-4), 2, FrameStyle::Ink);
+    frames.finish(img, path, out);
     return img;
 }
 
-Image oknolevelBackground() {
-    Image img = smallDark(343, 242, 290, 242, 107);
-    auto cr = img.draw();
-    // Recessed wells for the three bonus pictures.
-    for (int x : {15, 110, 205}) {
-        cairo_rectangle(cr.get(), x - 3, 142, 74, 73);
-        cairo_set_source_rgba(cr.get(), 0, 0, 0, 0.55);
-        cairo_fill(cr.get());
-        cairo_rectangle(cr.get(), x - 3.5, 141.5, 75, 74);
-        cairo_set_line_width(cr.get(), 1);
-        cairo_set_source_rgb(cr.get(), 0.7, 0.55, 0.25);
-        cairo_stroke(cr.get());
-    }
-    return img;
+Image oknolevelBackground(const Fonts& fonts, Output& out) {
+    // Recessed wells under the three bonus pictures, with no edge line for the captions below.
+    return smallDark(fonts, out, "oknolevel/background.jpg", 343, 242, 107, [](cairo_t* cr) {
+        for (int x : {15, 110, 205}) {
+            cairo_rectangle(cr, x - 3, 142, 74, 72);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+            cairo_fill(cr);
+        }
+    });
 }
 
-Image winBackground() {
-    Image img = smallDark(386, 266, 371, 265, 108);
+Image winBackground(const Fonts& fonts, Output& out) {
+    Image img = smallDark(fonts, out, "win/background.jpg", 386, 266, 108);
     auto cr = img.draw();
     // A faint laurel under the greeting.
     cairo_set_source_rgba(cr.get(), 0.8, 0.65, 0.3, 0.15);
@@ -283,26 +305,22 @@ Image winBackground() {
     return img;
 }
 
-Image aboutBackground() {
-    Image img = smallDark(386, 530, 380, 464, 109);
-    auto cr = img.draw();
-    // Light ribbons under the two texts set in the system's black.
+Image aboutBackground(const Fonts& fonts, Output& out) {
+    // Light ribbons under the two texts set in the system's black; the game draws the second
+    // one's outline itself.
     Image paper(386, 530);
     fillParchment(paper, 110, rgb(232, 214, 176), 0.3);
-    for (const auto& r :
-         {std::array<double, 4>{3, 403, 132, 22}, std::array<double, 4>{3, 431, 374, 26}}) {
-        cairo_save(cr.get());
-        cairo_rectangle(cr.get(), r[0], r[1], r[2], r[3]);
-        cairo_clip(cr.get());
-        cairo_set_source_surface(cr.get(), paper.surface(), 0, 0);
-        cairo_paint(cr.get());
-        cairo_restore(cr.get());
-        cairo_rectangle(cr.get(), r[0] + 0.5, r[1] + 0.5, r[2] - 1, r[3] - 1);
-        cairo_set_line_width(cr.get(), 1);
-        cairo_set_source_rgb(cr.get(), 0.7, 0.55, 0.25);
-        cairo_stroke(cr.get());
-    }
-    return img;
+    return smallDark(fonts, out, "about/background.jpg", 386, 530, 109, [&](cairo_t* cr) {
+        for (const auto& r :
+             {std::array<double, 4>{2, 403, 133, 23}, std::array<double, 4>{0, 428, 386, 27}}) {
+            cairo_save(cr);
+            cairo_rectangle(cr, r[0], r[1], r[2], r[3]);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, paper.surface(), 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+    });
 }
 
 Image aboutBanner(const Fonts& fonts) {
@@ -532,17 +550,18 @@ Image glyphSample(cairo_font_face_t* face) {
 void makeScreens(Job& job) {
     const Fonts& f = job.fonts;
     Output& out = job.out;
-    out.jpeg("Hra/background.jpg", hraBackground(f), Jpeg::Baseline);
-    out.jpeg("Hra/Picture1.jpg", statusPanel(f), Jpeg::Baseline);
-    out.jpeg("Menu/background.jpg", menuBackground(f), Jpeg::Baseline);
-    out.jpeg("info/background.jpg", infoBackground(), Jpeg::Baseline);
+    out.jpeg("Hra/background.jpg", hraBackground(f, out), Jpeg::Baseline);
+    out.jpeg("Hra/Picture1.jpg", statusPanel(f, out), Jpeg::Baseline);
+    out.jpeg("Menu/background.jpg", menuBackground(f, out), Jpeg::Baseline);
+    out.jpeg("info/background.jpg", infoBackground(f, out), Jpeg::Baseline);
     out.jpeg("Intro/background.jpg", introBackground(f), Jpeg::Baseline);
-    out.jpeg("Pribeh/background.jpg", pribehBackground(f), Jpeg::Baseline);
-    out.jpeg("start/background.jpg", startBackground(), Jpeg::Baseline);
-    out.jpeg("error/background.jpg", smallDark(343, 242, 330, 213, 113), Jpeg::Baseline);
-    out.jpeg("win/background.jpg", winBackground(), Jpeg::Baseline);
-    out.jpeg("oknolevel/background.jpg", oknolevelBackground(), Jpeg::Progressive);
-    out.jpeg("about/background.jpg", aboutBackground(), Jpeg::Baseline);
+    out.jpeg("Pribeh/background.jpg", pribehBackground(f, out), Jpeg::Baseline);
+    out.jpeg("start/background.jpg", startBackground(f, out), Jpeg::Baseline);
+    out.jpeg("error/background.jpg", smallDark(f, out, "error/background.jpg", 343, 242, 113),
+             Jpeg::Baseline);
+    out.jpeg("win/background.jpg", winBackground(f, out), Jpeg::Baseline);
+    out.jpeg("oknolevel/background.jpg", oknolevelBackground(f, out), Jpeg::Progressive);
+    out.jpeg("about/background.jpg", aboutBackground(f, out), Jpeg::Baseline);
     out.jpeg("about/Picture1.jpg", aboutBanner(f), Jpeg::Baseline);
     out.jpeg("about/Picture2.jpg", makersLogo(f), Jpeg::Baseline);
 

@@ -381,6 +381,16 @@ std::filesystem::path Output::prepare(const std::string& relative) const {
     return path;
 }
 
+void Output::frameMask(const std::string& picture, const Image& mask) const {
+    if (maskDir_.empty()) {
+        return;
+    }
+    auto path = maskDir_ / picture;
+    path.replace_extension(".png");
+    std::filesystem::create_directories(path.parent_path());
+    writePng(mask, path);
+}
+
 void Output::note(const std::string& name, const Image& img) {
     const double k = std::min({1.0, 180.0 / img.width(), 150.0 / img.height()});
     const int tw = std::max(1, static_cast<int>(std::lround(img.width() * k)));

@@ -32,6 +32,9 @@ std::vector<std::array<std::uint8_t, 3>> medianCut(const Image& img, int count);
 class Output {
   public:
     explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
+    // Where frame masks go (<dir>/<picture path>.png); none are written without it.
+    void setMaskDir(std::filesystem::path dir) { maskDir_ = std::move(dir); }
+    void frameMask(const std::string& picture, const Image& mask) const;
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path prepare(const std::string& relative) const;
 
@@ -49,6 +52,7 @@ class Output {
 
   private:
     std::filesystem::path root_;
+    std::filesystem::path maskDir_;
     std::vector<Entry> pictures_;
     std::map<std::string, Image> full_;
 };

@@ -1,10 +1,12 @@
 // velmora-assetgen: regenerates every picture, pointer, the icon and the sounds of the game.
 //
 //   velmora-assetgen --assets <dir> [--fonts <dir>] [--dejavu <dir>] [--sheet <png>]
-//                    [--preview <dir>]
+//                    [--preview <dir>] [--frame-masks <dir>]
 //
 // --fonts is where Lincoln-Regular.ttf and Lincoln-Bold.ttf are read from (default
-// <assets>/fonts); --dejavu where the DejaVu faces are.
+// <assets>/fonts); --dejavu where the DejaVu faces are. --frame-masks writes, for every picture
+// with drawn frames, <dir>/<picture path>.png: opaque white on every frame pixel, transparent
+// elsewhere, for checking that no text of the game lands on a frame.
 //
 // The same inputs always give the same bytes: no clock, no unseeded randomness, fonts read
 // from files.
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     std::filesystem::path dejavu = "/usr/share/fonts/truetype/dejavu";
     std::filesystem::path sheet;
     std::filesystem::path preview;
+    std::filesystem::path masks;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view key = argv[i];
         if (key == "--assets") {
@@ -33,6 +36,8 @@ int main(int argc, char** argv) {
             sheet = argv[i + 1];
         } else if (key == "--preview") {
             preview = argv[i + 1];
+        } else if (key == "--frame-masks") {
+            masks = argv[i + 1];
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
@@ -41,7 +46,7 @@ int main(int argc, char** argv) {
     if (assets.empty()) {
         std::fprintf(stderr,
                      "usage: velmora-assetgen --assets <dir> [--fonts <dir>] [--dejavu <dir>] "
-                     "[--sheet <png>] [--preview <dir>]\n");
+                     "[--sheet <png>] [--preview <dir>] [--frame-masks <dir>]\n");
         return 2;
     }
     try {
@@ -51,6 +56,9 @@ int main(int argc, char** argv) {
         assetgen::Fonts fonts(fontDir, dejavu);
         std::printf("lettering face: %s\n", fonts.letteringName().c_str());
         assetgen::Output out(assets);
+        if (!masks.empty()) {
+            out.setMaskDir(masks);
+        }
         assetgen::Job job{fonts, out};
         assetgen::makeMap(job);
         assetgen::makeFight(job);
