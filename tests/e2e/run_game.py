@@ -14,6 +14,8 @@ CANVAS_W, CANVAS_H = 1024, 768
 START_W, START_H = 350, 249
 # start.Label4, "Ne, nechat tohle rozlišení": 43, 175, 261 x 33 on the dialog.
 NO_ANSWER = ((CANVAS_W - START_W) // 2 + 43 + 130, (CANVAS_H - START_H) // 2 + 175 + 16)
+# start.Label3, "Ano, změnit na 1024*768": 33, 135, 286 x 31 on the dialog (canvas pixels).
+YES_ANSWER = ((CANVAS_W - START_W) // 2 + 33 + 143, (CANVAS_H - START_H) // 2 + 135 + 15)
 
 # Full-canvas screens sit at 0, 0 (the window fills the 1024x768 virtual screen).
 MENU_WARRIOR = (212 + 30, 12 + 12)      # Menu.valecnik, a label at 212, 12
@@ -22,6 +24,10 @@ MENU_SWORD = (420 + 97, 360 + 153)      # Menu.mec2, 194 x 306
 MENU_ACCEPT = (929 + 44, 708 + 28)      # Menu.Image1, 89 x 57
 STORY_ON = (901 + 46, 670 + 30)         # Pribeh.Image1, 93 x 61
 MAP_QUIT = (976 + 18, 744 + 10)         # Hra.Label1, "Konec"
+MENU_QUIT = (974 + 20, 1 + 10)          # Menu.Label5, "Konec"
+# Points a few pixels in from Menu's four corners: bare background there, dark brown, never the
+# letterbox's black.
+MENU_CORNERS = ((4, 4), (CANVAS_W - 5, 4), (4, CANVAS_H - 5), (CANVAS_W - 5, CANVAS_H - 5))
 # Pictures broken on purpose, and a point inside each away from the placeholder's caption.
 BROKEN_MISSING = "Menu/picvalecnik.jpg"  # 35, 115, 353 x 554
 BROKEN_GARBAGE = "Menu/biovalecnik.jpg"  # 400, 115, 207 x 177
@@ -403,8 +409,118 @@ def valgrind(args):
         shutil.rmtree(workdir, ignore_errors=True)
 
 
+def game_window(pid, seconds=20):
+    """The game's top-level window as the X server has it: x, y, width, height on the screen."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            # xwininfo, not xdotool: xdotool counts a window manager's frame offset twice.
+            out = subprocess.run(["xwininfo", "-id", found[-1]], check=True,
+                                 capture_output=True, text=True).stdout
+            geo = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+            return (int(geo["Absolute upper-left X"]), int(geo["Absolute upper-left Y"]),
+                    int(geo["Width"]), int(geo["Height"]))
+        time.sleep(0.1)
+    fail("no window of the game's process")
+
+
+def canvas_box(window):
+    """Where the 1024x768 canvas must be, scaled and centred in the window: x, y, w, h."""
+    x, y, w, h = window
+    scale = min(w / CANVAS_W, h / CANVAS_H)
+    cw, ch = int(CANVAS_W * scale), int(CANVAS_H * scale)
+    return x + (w - cw) // 2, y + (h - ch) // 2, cw, ch
+
+
+def on_screen(box, point):
+    x, y, w, h = box
+    return x + int((point[0] + 0.5) * w / CANVAS_W), y + int((point[1] + 0.5) * h / CANVAS_H)
+
+
+def drawn_box(png):
+    """The part of the screenshot that is not the black around it: x, y, w, h."""
+    out = subprocess.run(["convert", png, "-fuzz", "4%", "-trim", "-format", "%w %h %X %Y",
+                          "info:"], check=True, capture_output=True, text=True).stdout.split()
+    w, h, x, y = (int(v) for v in out)
+    return x, y, w, h
+
+
+def start_window_manager():
+    """Openbox, once it manages the screen; its --startup command runs when it does."""
+    marker = tempfile.mktemp(prefix="velmora-wm-")
+    wm = subprocess.Popen(["openbox", "--startup", "touch " + marker],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(marker):
+        if wm.poll() is not None or time.monotonic() > deadline:
+            fail("openbox did not start")
+        time.sleep(0.05)
+    os.remove(marker)
+    return wm
+
+
+def yes_answer(args):
+    # "Ano" on a screen larger than the canvas: with a window manager the window goes full screen
+    # and the switch reports success; without one the window keeps its size and the switch reports
+    # a refusal. Either way the whole canvas is drawn where the window really is, and "Konec" on
+    # Menu ends the program.
+    wm = start_window_manager() if args.window_manager == "openbox" else None
+    expected = "-1" if wm else "0"
+    shot_name = "menu-yes-%s.png" % args.window_manager
+    shots = args.artefacts or tempfile.mkdtemp(prefix="velmora-yes-")
+    try:
+        with GameRun(args.binary, dict(os.environ)) as game:
+            game.wait_for(lambda l: time_of(l, "show", "start") is not None, 20)
+            time.sleep(0.5)
+            click(*on_screen(canvas_box(game_window(game.proc.pid)), YES_ANSWER))
+            lines = game.wait_for(lambda l: time_of(l, "unload", "Intro") is not None, 20)
+            outcome = [l.split(" ", 1)[1] for l in lines if l.split(" ")[1:2] == ["display"]]
+            if outcome != ["display 1024x768 " + expected]:
+                fail("the switch reported %s, not %s" % (outcome, expected))
+            settle(game)
+            if stack_of(game.lines()) != ["start", "Hra", "Menu"]:
+                fail("stack is %s, not start, Hra, Menu" % stack_of(game.lines()))
+            window = game_window(game.proc.pid)
+            screen = subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
+                                    capture_output=True, text=True).stdout.split()
+            full = list(window[2:]) == [int(v) for v in screen]
+            if full != (wm is not None):
+                fail("the window is %dx%d at %d,%d on a %s screen" % (window[2], window[3],
+                                                                    window[0], window[1],
+                                                                    "x".join(screen)))
+            box = canvas_box(window)
+            shot = screenshot(shots, shot_name)
+            drawn = drawn_box(shot)
+            if any(abs(a - b) > 1 for a, b in zip(drawn, box)):
+                fail("the canvas is drawn at %s, not at %s in the window %s" % (drawn, box, window))
+            for corner in MENU_CORNERS:
+                got = pixel(shot, *on_screen(box, corner))
+                want = pixel(os.path.join(args.assets, "Menu", "background.jpg"), *corner)
+                if any(abs(a - b) > 8 for a, b in zip(got, want)):
+                    fail("Menu's corner %s shows %s, not %s" % (corner, got, want))
+            click(*on_screen(box, MENU_QUIT))
+            try:
+                status = game.proc.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                fail("the game did not end after Konec")
+            if status != 0 or game.lines()[-1].split(" ", 1)[1] != "end":
+                fail("status %d, last trace line %r" % (status, game.lines()[-1]))
+        print("ok: %s, %s; canvas %dx%d at %d,%d in the window %dx%d at %d,%d; Konec ended it" %
+              (args.window_manager, outcome[0], box[2], box[3], box[0], box[1], window[2],
+               window[3], window[0], window[1]))
+    finally:
+        if wm:
+            wm.terminate()
+            wm.wait()
+        if not args.artefacts:
+            shutil.rmtree(shots, ignore_errors=True)
+
+
 CHECKS = {"startup": startup, "no-sound": no_sound, "no-display": no_display,
-          "bad-pictures": bad_pictures, "typed-name": typed_name, "valgrind": valgrind}
+          "bad-pictures": bad_pictures, "typed-name": typed_name, "valgrind": valgrind,
+          "yes-answer": yes_answer}
 
 
 def main():
@@ -414,6 +530,7 @@ def main():
     parser.add_argument("--assets", default="")
     parser.add_argument("--artefacts", default="")
     parser.add_argument("--suppressions", default="")
+    parser.add_argument("--window-manager", choices=("none", "openbox"), default="none")
     args = parser.parse_args()
     CHECKS[args.check](args)
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/app.h"
 
+#include "fullscreen.h"
+
 #include <SDL_image.h>
 
 #include <chrono>
@@ -142,7 +144,11 @@ void FrontEnd::relayout() {
 
 void FrontEnd::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        SDL_SetWindowFullscreen(window_.get(), 0);
+    } else {
+        enterDesktopFullscreen(window_.get());
+    }
     relayout();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/address.h"
 
+#include "fullscreen.h"
+
 #include "screens/model/ui.h"
 
 #include <spawn.h>
@@ -98,11 +100,15 @@ int SdlDisplay::change(const DisplayMode& mode, int flags) {
         return kBadMode;
     }
     if ((flags & kApplyOnly) != 0) {
-        if (window_ == nullptr ||
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        if (window_ == nullptr) {
             return kFailed;
         }
-        return kSuccessful;
+        // Success only when the window really went full screen; a refusal leaves it a window.
+        const bool full = enterDesktopFullscreen(window_);
+        if (relayout_) {
+            relayout_();
+        }
+        return full ? kSuccessful : kFailed;
     }
     // "Store it in the settings": nothing of the desktop is stored or changed.
     return kSuccessful;

@@ -60,7 +60,8 @@ class SdlMessageBox final : public MessageBox {
 };
 
 // "Switching to 1024x768" is the game window in desktop fullscreen with the canvas scaled: the
-// desktop's real mode is never touched and nothing is stored.
+// desktop's real mode is never touched and nothing is stored. A window system that does not give
+// the window the whole display (an X server without a window manager) is a refusal.
 class SdlDisplay final : public Display {
   public:
     SdlDisplay(SDL_Window* window, std::function<void()> relayout)
