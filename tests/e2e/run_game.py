@@ -470,8 +470,12 @@ def yes_answer(args):
     expected = "-1" if wm else "0"
     shot_name = "menu-yes-%s.png" % args.window_manager
     shots = args.artefacts or tempfile.mkdtemp(prefix="velmora-yes-")
+    # The exit status is checked: under AddressSanitizer the leak check at exit would make it the
+    # desktop libraries' (D-Bus keeps a buffer to the end). Leaks are the valgrind check's business.
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     try:
-        with GameRun(args.binary, dict(os.environ)) as game:
+        with GameRun(args.binary, env) as game:
             game.wait_for(lambda l: time_of(l, "show", "start") is not None, 20)
             time.sleep(0.5)
             click(*on_screen(canvas_box(game_window(game.proc.pid)), YES_ANSWER))
