@@ -1,6 +1,6 @@
 #include "platform/sdl/app.h"
 
-#include "fullscreen.h"
+#include "platform/sdl/fullscreen.h"
 
 #include <SDL_image.h>
 

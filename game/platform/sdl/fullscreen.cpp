@@ -1,4 +1,4 @@
-#include "fullscreen.h"
+#include "platform/sdl/fullscreen.h"
 
 #include <SDL_syswm.h>
 

@@ -1,9 +1,7 @@
 #include "platform/sdl/services.h"
 
 #include "platform/address.h"
-
-#include "fullscreen.h"
-
+#include "platform/sdl/fullscreen.h"
 #include "screens/model/ui.h"
 
 #include <spawn.h>
