@@ -467,7 +467,8 @@ def yes_answer(args):
     # a refusal. Either way the whole canvas is drawn where the window really is, and "Konec" on
     # Menu ends the program.
     wm = start_window_manager() if args.window_manager == "openbox" else None
-    expected = "-1" if wm else "0"
+    # The trace carries the display's own answer to the request: 0 applied, -1 refused.
+    expected = "0" if wm else "-1"
     shot_name = "menu-yes-%s.png" % args.window_manager
     shots = args.artefacts or tempfile.mkdtemp(prefix="velmora-yes-")
     # The exit status is checked: under AddressSanitizer the leak check at exit would make it the
@@ -482,7 +483,7 @@ def yes_answer(args):
             lines = game.wait_for(lambda l: time_of(l, "unload", "Intro") is not None, 20)
             outcome = [l.split(" ", 1)[1] for l in lines if l.split(" ")[1:2] == ["display"]]
             if outcome != ["display 1024x768 " + expected]:
-                fail("the switch reported %s, not %s" % (outcome, expected))
+                fail("the display answered %s, not %s" % (outcome, expected))
             settle(game)
             if stack_of(game.lines()) != ["start", "Hra", "Menu"]:
                 fail("stack is %s, not start, Hra, Menu" % stack_of(game.lines()))
