@@ -14,6 +14,9 @@ TextSize FakeMetrics::measure(const Font& font, std::string_view text) {
 Harness::Harness()
     : game_(clock, Platform{audio, messages, display, opener, metrics, random, &trace}) {}
 
+Harness::Harness(TextMetrics& textMetrics)
+    : game_(clock, Platform{audio, messages, display, opener, textMetrics, random, &trace}) {}
+
 void Harness::expectNoEscapedErrors() {
     EXPECT_TRUE(game_.ui().escapedErrors().empty())
         << "a handler failed: " << game_.ui().escapedErrors().front();

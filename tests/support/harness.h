@@ -23,6 +23,8 @@ inline int countOf(const std::vector<std::string>& list, const std::string& item
 class Harness {
   public:
     Harness();
+    // The same fakes, but texts measured by the given metrics: for drawing with the real faces.
+    explicit Harness(TextMetrics& textMetrics);
 
     Game& game() { return game_; }
     Ui& ui() { return game_.ui(); }
