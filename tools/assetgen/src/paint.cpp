@@ -1,4 +1,4 @@
-#include "paint.hpp"
+#include "paint.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,11 +6,11 @@
 
 namespace assetgen {
 
-void fill_leather(Image& img, std::uint32_t seed, Rgb base, double grain) {
+void fillLeather(Image& img, std::uint32_t seed, Rgb base, double grain) {
     shade(img, [&](int x, int y, Rgb) {
         const double broad = fbm(x / 140.0, y / 140.0, seed, 4);
-        const double pores = value_noise(x / 2.3, y / 2.3, seed + 7) * 0.5 +
-                             value_noise(x / 5.1, y / 4.7, seed + 9) * 0.5;
+        const double pores = valueNoise(x / 2.3, y / 2.3, seed + 7) * 0.5 +
+                             valueNoise(x / 5.1, y / 4.7, seed + 9) * 0.5;
         const double crease = std::abs(fbm(x / 60.0, y / 35.0, seed + 3, 3));
         double k = 1.0 + 0.16 * broad + 0.05 * grain * pores;
         if (crease < 0.03) {
@@ -20,13 +20,13 @@ void fill_leather(Image& img, std::uint32_t seed, Rgb base, double grain) {
     });
 }
 
-void fill_parchment(Image& img, std::uint32_t seed, Rgb base, double age) {
+void fillParchment(Image& img, std::uint32_t seed, Rgb base, double age) {
     const double w = img.width();
     const double h = img.height();
     shade(img, [&](int x, int y, Rgb) {
         const double stain = fbm(x / 180.0, y / 180.0, seed, 5);
-        const double fibre = value_noise(x / 1.7, y / 9.0, seed + 5) * 0.5 +
-                             value_noise(x / 3.0, y / 3.0, seed + 6) * 0.5;
+        const double fibre = valueNoise(x / 1.7, y / 9.0, seed + 5) * 0.5 +
+                             valueNoise(x / 3.0, y / 3.0, seed + 6) * 0.5;
         const double blot = fbm(x / 45.0, y / 45.0, seed + 11, 3);
         double k = 1.0 + 0.07 * stain + 0.025 * fibre;
         if (blot > 0.35) {
@@ -62,7 +62,7 @@ void vignette(Image& img, double strength, double x0, double y0, double w, doubl
     });
 }
 
-void blur_image(Image& img, int radius) {
+void blurImage(Image& img, int radius) {
     img.flush();
     std::vector<Mask> ch;
     for (int c = 0; c < 3; ++c) {
@@ -95,7 +95,7 @@ void blur_image(Image& img, int radius) {
 }
 
 namespace {
-void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
     cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
@@ -105,26 +105,26 @@ void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r)
 }
 } // namespace
 
-void tooled_border(cairo_t* cr, double x, double y, double w, double h, double radius) {
+void tooledBorder(cairo_t* cr, double x, double y, double w, double h, double radius) {
     cairo_save(cr);
     cairo_set_line_width(cr, 2.0);
-    rounded_rect(cr, x + 1, y + 1, w, h, radius);
+    roundedRect(cr, x + 1, y + 1, w, h, radius);
     cairo_set_source_rgba(cr, 1, 0.85, 0.6, 0.10);
     cairo_stroke(cr);
-    rounded_rect(cr, x, y, w, h, radius);
+    roundedRect(cr, x, y, w, h, radius);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
     cairo_stroke(cr);
     // Stitching just inside the groove.
     const double dash[] = {5.0, 4.0};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 1.2);
-    rounded_rect(cr, x + 6, y + 6, w - 12, h - 12, std::max(1.0, radius - 3));
+    roundedRect(cr, x + 6, y + 6, w - 12, h - 12, std::max(1.0, radius - 3));
     cairo_set_source_rgba(cr, 0.75, 0.58, 0.32, 0.35);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-void gilt_frame(cairo_t* cr, double x, double y, double w, double h, double t) {
+void giltFrame(cairo_t* cr, double x, double y, double w, double h, double t) {
     cairo_save(cr);
     PatternPtr grad(cairo_pattern_create_linear(x, y, x + w, y + h));
     cairo_pattern_add_color_stop_rgb(grad.get(), 0.0, 0.98, 0.86, 0.45);
@@ -145,49 +145,49 @@ void gilt_frame(cairo_t* cr, double x, double y, double w, double h, double t) {
     cairo_restore(cr);
 }
 
-void calm_panel(cairo_t* cr, double x, double y, double w, double h, double alpha) {
+void calmPanel(cairo_t* cr, double x, double y, double w, double h, double alpha) {
     cairo_save(cr);
     for (int i = 0; i < 6; ++i) {
-        rounded_rect(cr, x - i * 2, y - i * 2, w + i * 4, h + i * 4, 8 + i * 2);
+        roundedRect(cr, x - i * 2, y - i * 2, w + i * 4, h + i * 4, 8 + i * 2);
         cairo_set_source_rgba(cr, 0.05, 0.03, 0.02, alpha / 6.0);
         cairo_fill(cr);
     }
     cairo_restore(cr);
 }
 
-Mask figure_mask(int width, int height, const std::function<void(cairo_t*)>& shape) {
+Mask figureMask(int width, int height, const std::function<void(cairo_t*)>& shape) {
     Image layer(width, height);
     {
         auto cr = layer.draw();
         cairo_set_source_rgb(cr.get(), 0, 0, 0);
         shape(cr.get());
     }
-    return Mask::from_alpha(layer);
+    return Mask::fromAlpha(layer);
 }
 
-void shadow_figure(Image& target, const std::function<void(cairo_t*)>& shape, const Light& light) {
-    const Mask m = figure_mask(target.width(), target.height(), shape);
+void shadowFigure(Image& target, const std::function<void(cairo_t*)>& shape, const Light& light) {
+    const Mask m = figureMask(target.width(), target.height(), shape);
     Mask glow = m;
-    glow.blur(light.glow_radius);
+    glow.blur(light.glowRadius);
     Mask soft = m;
     soft.blur(1, 2);
-    const double len = std::hypot(light.dir_x, light.dir_y);
-    const double lx = light.dir_x / len;
-    const double ly = light.dir_y / len;
+    const double len = std::hypot(light.dirX, light.dirY);
+    const double lx = light.dirX / len;
+    const double ly = light.dirY / len;
     auto sample = [&](const Mask& mk, double fx, double fy) {
         return mk.at(static_cast<int>(std::lround(fx)), static_cast<int>(std::lround(fy)));
     };
     shade(target, [&](int x, int y, Rgb old) {
         const double cov = m.at(x, y);
         const double g = glow.at(x, y);
-        Rgb c = mix(old, light.glow, std::min(1.0, g * light.glow_alpha * 2.0) * (1.0 - cov));
+        Rgb c = mix(old, light.glow, std::min(1.0, g * light.glowAlpha * 2.0) * (1.0 - cov));
         if (cov <= 0) {
             return c;
         }
-        const double w = light.rim_width;
+        const double w = light.rimWidth;
         const double edge = 1.0 - sample(soft, x + lx * w, y + ly * w);
         const double broad = 1.0 - sample(soft, x + lx * w * 4, y + ly * w * 4);
-        const double rim = std::clamp(edge * 1.3, 0.0, 1.0) * light.rim_strength;
+        const double rim = std::clamp(edge * 1.3, 0.0, 1.0) * light.rimStrength;
         Rgb body = mix(light.body, scale(light.rim, 0.45), std::clamp(broad, 0.0, 1.0) * 0.35);
         body = mix(body, light.rim, rim);
         return mix(c, body, cov);
@@ -195,7 +195,7 @@ void shadow_figure(Image& target, const std::function<void(cairo_t*)>& shape, co
 }
 
 namespace {
-void heater_path(cairo_t* cr, double cx, double top, double w, double h) {
+void heaterPath(cairo_t* cr, double cx, double top, double w, double h) {
     const double l = cx - w / 2;
     const double r = cx + w / 2;
     cairo_move_to(cr, l, top);
@@ -206,7 +206,7 @@ void heater_path(cairo_t* cr, double cx, double top, double w, double h) {
     cairo_close_path(cr);
 }
 
-void gold_fill(cairo_t* cr, double y0, double y1) {
+void goldFill(cairo_t* cr, double y0, double y1) {
     PatternPtr grad(cairo_pattern_create_linear(0, y0, 0, y1));
     cairo_pattern_add_color_stop_rgb(grad.get(), 0.0, 1.0, 0.93, 0.62);
     cairo_pattern_add_color_stop_rgb(grad.get(), 0.45, 0.88, 0.73, 0.24);
@@ -216,7 +216,7 @@ void gold_fill(cairo_t* cr, double y0, double y1) {
 }
 
 void monogram(cairo_t* cr, const Fonts& fonts, double cx, double cy, double px) {
-    set_font(cr, fonts.lettering_bold(), px);
+    setFont(cr, fonts.letteringBold(), px);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, "V", &ext);
     const double x = cx - ext.x_bearing - ext.width / 2;
@@ -226,21 +226,21 @@ void monogram(cairo_t* cr, const Fonts& fonts, double cx, double cy, double px) 
     cairo_set_line_width(cr, px * 0.08);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.02, 0.9);
     cairo_stroke_preserve(cr);
-    gold_fill(cr, cy - ext.height / 2, cy + ext.height / 2);
+    goldFill(cr, cy - ext.height / 2, cy + ext.height / 2);
     cairo_fill(cr);
 }
 } // namespace
 
-void draw_emblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height) {
+void drawEmblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height) {
     cairo_save(cr);
     const double w = height * 0.82;
     const double top = cy - height / 2;
     // Drop shadow so the emblem lifts off any ground.
-    heater_path(cr, cx + height * 0.03, top + height * 0.04, w, height);
+    heaterPath(cr, cx + height * 0.03, top + height * 0.04, w, height);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
     cairo_fill(cr);
     // Blue rim.
-    heater_path(cr, cx, top, w, height);
+    heaterPath(cr, cx, top, w, height);
     PatternPtr blue(cairo_pattern_create_linear(cx - w / 2, top, cx + w / 2, top + height));
     cairo_pattern_add_color_stop_rgb(blue.get(), 0, 0.32, 0.48, 0.86);
     cairo_pattern_add_color_stop_rgb(blue.get(), 1, 0.08, 0.16, 0.42);
@@ -251,7 +251,7 @@ void draw_emblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double h
     cairo_stroke(cr);
     // Red field.
     const double inset = height * 0.09;
-    heater_path(cr, cx, top + inset, w - 2 * inset, height - 2.1 * inset);
+    heaterPath(cr, cx, top + inset, w - 2 * inset, height - 2.1 * inset);
     PatternPtr red(cairo_pattern_create_radial(cx - w * 0.15, top + height * 0.3, height * 0.05, cx,
                                                top + height * 0.45, height * 0.7));
     cairo_pattern_add_color_stop_rgb(red.get(), 0, 0.86, 0.2, 0.16);
@@ -277,14 +277,14 @@ void draw_emblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double h
             sy = top + height * 0.25 + (height * 0.68) * u;
         }
         cairo_arc(cr, sx, sy, std::max(0.8, height * 0.028), 0, 2 * std::numbers::pi);
-        gold_fill(cr, sy - 2, sy + 2);
+        goldFill(cr, sy - 2, sy + 2);
         cairo_fill(cr);
     }
     monogram(cr, fonts, cx, cy - height * 0.04, height * 0.62);
     cairo_restore(cr);
 }
 
-void draw_round_shield(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius) {
+void drawRoundShield(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius) {
     cairo_save(cr);
     cairo_arc(cr, cx + radius * 0.05, cy + radius * 0.06, radius, 0, 2 * std::numbers::pi);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
@@ -309,7 +309,7 @@ void draw_round_shield(cairo_t* cr, const Fonts& fonts, double cx, double cy, do
         const double sx = cx + std::cos(a) * radius * 0.92;
         const double sy = cy + std::sin(a) * radius * 0.92;
         cairo_arc(cr, sx, sy, radius * 0.045, 0, 2 * std::numbers::pi);
-        gold_fill(cr, sy - radius * 0.05, sy + radius * 0.05);
+        goldFill(cr, sy - radius * 0.05, sy + radius * 0.05);
         cairo_fill(cr);
     }
     cairo_set_line_width(cr, radius * 0.02);
@@ -320,7 +320,7 @@ void draw_round_shield(cairo_t* cr, const Fonts& fonts, double cx, double cy, do
     cairo_restore(cr);
 }
 
-void draw_shield_and_sword(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius) {
+void drawShieldAndSword(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius) {
     // A sword crossing behind the round shield, point up to the left, hilt down to the right.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -360,14 +360,14 @@ void draw_shield_and_sword(cairo_t* cr, const Fonts& fonts, double cx, double cy
     cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
     cairo_stroke(cr);
     cairo_restore(cr);
-    draw_round_shield(cr, fonts, cx, cy, radius);
+    drawRoundShield(cr, fonts, cx, cy, radius);
 }
 
-void gilded_text(cairo_t* cr, cairo_font_face_t* face, double px, const char* text, double x,
-                 double y, double align) {
+void gildedText(cairo_t* cr, cairo_font_face_t* face, double px, const char* text, double x,
+                double y, double align) {
     cairo_save(cr);
-    set_font(cr, face, px);
-    const double w = text_width(cr, text);
+    setFont(cr, face, px);
+    const double w = textWidth(cr, text);
     const double left = x - w * align;
     // Soft shadow, dark outline, gold body, thin light edge on top.
     cairo_move_to(cr, left + px * 0.04, y + px * 0.05);
@@ -381,15 +381,15 @@ void gilded_text(cairo_t* cr, cairo_font_face_t* face, double px, const char* te
     cairo_set_line_width(cr, px * 0.07);
     cairo_set_source_rgb(cr, 0.16, 0.08, 0.02);
     cairo_stroke_preserve(cr);
-    gold_fill(cr, y - px * 0.72, y + px * 0.12);
+    goldFill(cr, y - px * 0.72, y + px * 0.12);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void draw_logo(cairo_t* cr, const Fonts& fonts, double x, double y, double w, double h,
-               const char* text) {
-    double px = fit_size(cr, fonts.lettering(), text, w * 0.96, h * 1.25);
-    set_font(cr, fonts.lettering(), px);
+void drawLogo(cairo_t* cr, const Fonts& fonts, double x, double y, double w, double h,
+              const char* text) {
+    double px = fitSize(cr, fonts.lettering(), text, w * 0.96, h * 1.25);
+    setFont(cr, fonts.lettering(), px);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     cairo_text_extents_t te;
@@ -397,14 +397,14 @@ void draw_logo(cairo_t* cr, const Fonts& fonts, double x, double y, double w, do
     // Keep the ink of the letters inside the box vertically as well.
     if (te.height > h * 0.92) {
         px *= h * 0.92 / te.height;
-        set_font(cr, fonts.lettering(), px);
+        setFont(cr, fonts.lettering(), px);
         cairo_text_extents(cr, text, &te);
     }
     const double baseline = y + h / 2 - (te.y_bearing + te.height / 2);
-    gilded_text(cr, fonts.lettering(), px, text, x + w / 2, baseline, 0.5);
+    gildedText(cr, fonts.lettering(), px, text, x + w / 2, baseline, 0.5);
 }
 
-void draw_arrow(cairo_t* cr, double x, double y, double w, double h) {
+void drawArrow(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     const double cy = y + h / 2;
     auto path = [&]() {
@@ -430,7 +430,7 @@ void draw_arrow(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_line_width(cr, std::max(1.5, h * 0.05));
     cairo_set_source_rgb(cr, 0.16, 0.08, 0.02);
     cairo_stroke_preserve(cr);
-    gold_fill(cr, y, y + h);
+    goldFill(cr, y, y + h);
     cairo_fill(cr);
     // Engraved centre line.
     cairo_move_to(cr, x + w * 0.14, cy);
