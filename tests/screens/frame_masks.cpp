@@ -34,6 +34,17 @@ void mark(std::vector<std::uint8_t>& design, const Box& clip, int x, int y, std:
     }
 }
 
+// The design pixel an output pixel shows. A design edge e lands on output pixel lround(e * scale),
+// as the renderer places them, so the output pixel o belongs to the last design pixel whose left
+// edge lands at or before it.
+int designPixelAt(int o, double scale, int size) {
+    int d = static_cast<int>((o + 0.5) / scale);
+    if (std::lround(d * scale) > o) {
+        --d;
+    }
+    return std::clamp(d, 0, size - 1);
+}
+
 } // namespace
 
 FrameMasks::FrameMasks(std::filesystem::path masks, std::filesystem::path assets)
@@ -153,9 +164,9 @@ std::vector<std::uint8_t> FrameMasks::onCanvas(const Ui& ui, int w, int h, doubl
     }
     std::vector<std::uint8_t> out(static_cast<std::size_t>(w * h), kNoLine);
     for (int y = 0; y < h; ++y) {
-        const int dy = std::min(kH - 1, static_cast<int>((y + 0.5) / scale));
+        const int dy = designPixelAt(y, scale, kH);
         for (int x = 0; x < w; ++x) {
-            const int dx = std::min(kW - 1, static_cast<int>((x + 0.5) / scale));
+            const int dx = designPixelAt(x, scale, kW);
             out[static_cast<std::size_t>(y * w + x)] =
                 design[static_cast<std::size_t>(dy * kW + dx)];
         }

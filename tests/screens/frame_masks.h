@@ -31,7 +31,7 @@ class FrameMasks {
     FrameMasks(std::filesystem::path masks, std::filesystem::path assets);
 
     // One MaskKind per pixel of a canvas drawn at the given scale (w x h pixels). An output
-    // pixel takes what lies at the design pixel under its centre.
+    // pixel takes what lies at the design pixel it shows.
     std::vector<std::uint8_t> onCanvas(const Ui& ui, int w, int h, double scale);
 
     // How many pictures of the frames drawn so far had a mask.
