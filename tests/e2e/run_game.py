@@ -247,6 +247,8 @@ def type_piece(game, piece):
         after = last_text(game.lines(), "Menu.Jmenopostavy") or ""
         if len(piece) != 1 or piece.isascii() or after == before + piece:
             return
+        if piece in REFUSED and after == before:
+            return  # the box refuses it, as it should
         for _ in range(max(0, len(after) - len(before))):
             subprocess.run(["xdotool", "key", "BackSpace"], check=True)
         settle(game, 0.3)
@@ -323,13 +325,17 @@ def bad_pictures(args):
         shutil.rmtree(data, ignore_errors=True)
 
 
+# What the name box refuses: characters its face cannot draw and invisible format characters.
+REFUSED = {"\U0001F451", "\U0001F409", "\u202e"}
+
+
 def typed_name(args):
-    # Emoji, combining marks and a burst far longer than the box takes, through the real window.
-    # Emoji outside the Basic Multilingual Plane, an "e" with two combining marks, then a burst
-    # as long as a paste, of which only the start fits.
-    typed = ["\u017d", "ofie", "\U0001F451", "e", "\u0301", "\u0308", "\U0001F409",
+    # Emoji, a bidi override and a burst far longer than the box takes, through the real window:
+    # the emoji and the override never enter the box, and only the start of the burst fits.
+    typed = ["\u017d", "ofie", "\U0001F451", "e", "\u202e", "\U0001F409",
              " a velmi dlouhe vlozene jmeno, ktere se do policka nevejde"]
-    expected = "".join(typed)[:NAME_LIMIT]  # Python strings index code points
+    kept = "".join(piece for piece in typed if piece not in REFUSED)
+    expected = kept[:NAME_LIMIT]  # Python strings index code points
     with GameRun(args.binary, dict(os.environ)) as game:
         answer_and_reach_menu(game)
         in_box = create_hero(game, typed)

@@ -5,7 +5,7 @@
 // rectangles and lines the screens draw themselves. Only what shows counts: a screen covers
 // whatever lies beneath it, a picture covers the background under it.
 
-#include "game/screens/model/ui.h"
+#include "screens/model/ui.h"
 
 #include <SDL.h>
 

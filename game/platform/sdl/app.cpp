@@ -1,4 +1,4 @@
-#include "app.h"
+#include "platform/sdl/app.h"
 
 #include <SDL_image.h>
 
@@ -193,11 +193,18 @@ void FrontEnd::handle(const SDL_Event& e) {
         mouseY_ = e.motion.y;
         ui.mouseMove(e.motion.x, e.motion.y);
         break;
+    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        // A click is a press and a release over the same control; SDL keeps reporting the
+        // pointer while a button is held, so a release outside the window clicks nothing.
         if (e.button.button == SDL_BUTTON_LEFT) {
             mouseX_ = e.button.x;
             mouseY_ = e.button.y;
-            ui.click(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                ui.press(e.button.x, e.button.y);
+            } else {
+                ui.release(e.button.x, e.button.y);
+            }
         }
         break;
     case SDL_TEXTINPUT:

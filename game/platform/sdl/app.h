@@ -1,12 +1,12 @@
 #pragma once
 
-#include "assets.h"
-#include "cursors.h"
-#include "fonts.h"
 #include "game.h"
-#include "handles.h"
-#include "renderer.h"
-#include "services.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/cursors.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/services.h"
 
 #include <functional>
 #include <memory>

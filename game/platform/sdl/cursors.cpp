@@ -1,6 +1,6 @@
-#include "cursors.h"
+#include "platform/sdl/cursors.h"
 
-#include "cur_file.h"
+#include "platform/sdl/cur_file.h"
 
 #include <SDL_image.h>
 

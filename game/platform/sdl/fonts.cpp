@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "platform/sdl/fonts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -165,6 +165,15 @@ TextSize TtfMetrics::measure(const Font& font, std::string_view text) {
         }
     }
     return size;
+}
+
+} // namespace velmora::sdl
+
+namespace velmora::sdl {
+
+bool TtfMetrics::canDraw(const Font& font, char32_t c) {
+    TTF_Font* face = fonts_.get(font);
+    return face != nullptr && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
 }
 
 } // namespace velmora::sdl

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "handles.h"
 #include "platform/platform.h"
+#include "platform/sdl/handles.h"
 #include "screens/model/font.h"
 
 #include <filesystem>
@@ -60,6 +60,7 @@ class TtfMetrics final : public TextMetrics {
   public:
     explicit TtfMetrics(FontLibrary& fonts) : fonts_(fonts) {}
     TextSize measure(const Font& font, std::string_view text) override;
+    bool canDraw(const Font& font, char32_t c) override;
 
   private:
     FontLibrary& fonts_;

@@ -1,7 +1,7 @@
-#include "renderer.h"
+#include "platform/sdl/renderer.h"
 
+#include "platform/sdl/word_wrap.h"
 #include "screens/model/utf8.h"
-#include "word_wrap.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,6 @@
-#include "services.h"
+#include "platform/sdl/services.h"
+
+#include "platform/address.h"
 
 #include "screens/model/ui.h"
 
@@ -115,7 +117,7 @@ void SdlDisplay::announce(std::int32_t, std::int32_t) {
 int XdgOpener::open(const std::string& address) {
     // The address is one argument of the vector: no shell ever sees it.
     std::string program = "xdg-open";
-    std::string argument = address;
+    std::string argument = addressForOpener(address);
     std::vector<char*> argv{program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);

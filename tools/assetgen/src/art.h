@@ -16,6 +16,7 @@ struct Job {
 void makeMap(Job& job);      // Hra: world map, markers, home town
 void makeFight(Job& job);    // boj: scene, poses, spell pictures
 void makePeople(Job& job);   // info portraits, Menu class portraits
+void makeSpeakers(Job& job); // info portraits (called by makePeople)
 void makeItems(Job& job);    // equipment, potions, bonus items
 void makeScreens(Job& job);  // backgrounds, cards, journey, credits, font samples
 void makePointers(Job& job); // pointers and the window icon

@@ -4,6 +4,7 @@
 #include "figures.h"
 #include "paint.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -384,16 +385,26 @@ void drawTown(cairo_t* cr, const Box& b) {
     house(cr, b.px(0.47), g + 1, b.w * 0.15, b.h * 0.22);
 }
 
-// A soft clearing of paper under each place so that map lines never cross it.
-void clearing(cairo_t* cr, const Box& b) {
-    PatternPtr pat(cairo_pattern_create_radial(b.px(0.5), b.py(0.55), 0, b.px(0.5), b.py(0.55),
-                                               std::max(b.w, b.h) * 0.62));
-    cairo_pattern_add_color_stop_rgba(pat.get(), 0, 0.9, 0.82, 0.64, 0.95);
-    cairo_pattern_add_color_stop_rgba(pat.get(), 0.75, 0.9, 0.82, 0.64, 0.75);
-    cairo_pattern_add_color_stop_rgba(pat.get(), 1, 0.9, 0.82, 0.64, 0.0);
+// An oval wash that fades to nothing before the box's edges, centred a little low.
+void softOval(cairo_t* cr, const Box& b, double r, double g, double bl, double inner,
+              double middle) {
+    cairo_save(cr);
+    cairo_translate(cr, b.px(0.5), b.py(0.5));
+    cairo_scale(cr, b.w / 2, b.h / 2);
+    PatternPtr pat(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+    cairo_pattern_add_color_stop_rgba(pat.get(), 0, r, g, bl, inner);
+    cairo_pattern_add_color_stop_rgba(pat.get(), 0.7, r, g, bl, middle);
+    cairo_pattern_add_color_stop_rgba(pat.get(), 1, r, g, bl, 0.0);
     cairo_set_source(cr, pat.get());
-    cairo_rectangle(cr, b.x - 6, b.y - 6, b.w + 12, b.h + 12);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A soft clearing of paper under each place so that map lines never cross it; it fades out
+// in an oval, so no edge of it shows.
+void clearing(cairo_t* cr, const Box& b) {
+    softOval(cr, {b.x - 8, b.y - 8, b.w + 16, b.h + 16}, 0.9, 0.82, 0.64, 0.95, 0.8);
 }
 
 void drawSite(cairo_t* cr, const Site& s, bool freed, std::uint64_t seed) {
@@ -403,13 +414,11 @@ void drawSite(cairo_t* cr, const Site& s, bool freed, std::uint64_t seed) {
                   static_cast<double>(s.mh)});
     if (freed && s.kind != Place::Town) {
         // Freed places sit in warm light.
-        PatternPtr glow(cairo_pattern_create_radial(b.px(0.5), b.py(0.5), 0, b.px(0.5), b.py(0.5),
-                                                    std::max(b.w, b.h) * 0.6));
-        cairo_pattern_add_color_stop_rgba(glow.get(), 0, 1.0, 0.86, 0.45, 0.55);
-        cairo_pattern_add_color_stop_rgba(glow.get(), 1, 1.0, 0.86, 0.45, 0.0);
-        cairo_set_source(cr, glow.get());
-        cairo_rectangle(cr, s.mx, s.my, s.mw, s.mh);
-        cairo_fill(cr);
+        // It fades out inside the marker, so the marker shows no edge on the map.
+        softOval(
+            cr,
+            {s.mx + 1.0, s.my + 1.0, static_cast<double>(s.mw) - 2, static_cast<double>(s.mh) - 2},
+            1.0, 0.86, 0.45, 0.55, 0.25);
     }
     // Leave the flag's room at the top.
     const double flagRoom = s.kind == Place::Town ? 0 : std::min(16.0, s.mh * 0.25);
@@ -435,8 +444,10 @@ void drawSite(cairo_t* cr, const Site& s, bool freed, std::uint64_t seed) {
         break;
     }
     if (s.kind != Place::Town) {
-        const Pt top = flagSpot(s.kind, body);
+        Pt top = flagSpot(s.kind, body);
         const double pole = std::min(19.0, flagRoom + body.h * 0.14);
+        // The banner flies right; it stays inside the marker, or the marker would cut it.
+        top.x = std::min(top.x, s.mx + s.mw - 4 - pole * 1.05);
         flag(cr, {top.x, top.y - flagRoom + 1}, pole, freed);
     }
 }
@@ -544,7 +555,8 @@ void cartouche(cairo_t* cr, const Fonts& fonts, double x, double y, double w, do
 
 Image renderMap(const Fonts& fonts, bool freed) {
     Image img(kMapW, kMapH);
-    fillParchment(img, 4242, palette::kParchment, 1.0);
+    // The browned rim comes last, over the places too, so it runs unbroken round the sheet.
+    fillParchment(img, 4242, palette::kParchment, 1.0, false);
     // Pale green washes over the lowlands, laid on before the ink.
     shade(img, [](int x, int y, Rgb old) {
         const double meadow = fbm(x / 160.0, y / 160.0, 4300, 3);
@@ -653,17 +665,19 @@ Image renderMap(const Fonts& fonts, bool freed) {
     cartouche(cr, fonts, 170, 16, 330, 56);
     compass(cr, fonts, 480, 612, 36);
 
-    // Double frame line around the sheet.
-    inkLine(cr, 2.0);
-    cairo_rectangle(cr, 5, 5, kMapW - 10, kMapH - 10);
-    cairo_stroke(cr);
-    inkLine(cr, 0.8);
-    cairo_rectangle(cr, 9, 9, kMapW - 18, kMapH - 18);
-    cairo_stroke(cr);
-
     for (size_t i = 0; i < kSites.size(); ++i) {
         drawSite(cr, kSites[i], freed, 500 + i);
     }
+    crp.reset();
+    brownEdges(img, 4242, 1.0);
+    // Double frame line around the sheet, over everything, as on the plain and the freed map.
+    auto frame = img.draw();
+    inkLine(frame.get(), 2.0);
+    cairo_rectangle(frame.get(), 5, 5, kMapW - 10, kMapH - 10);
+    cairo_stroke(frame.get());
+    inkLine(frame.get(), 0.8);
+    cairo_rectangle(frame.get(), 9, 9, kMapW - 18, kMapH - 18);
+    cairo_stroke(frame.get());
     return img;
 }
 

@@ -20,7 +20,26 @@ void fillLeather(Image& img, std::uint32_t seed, Rgb base, double grain) {
     });
 }
 
-void fillParchment(Image& img, std::uint32_t seed, Rgb base, double age) {
+namespace {
+
+// How far into the browned rim a pixel lies: below 0.09 it is browned, more towards the edge.
+double rimDistance(int x, int y, double w, double h, std::uint32_t seed) {
+    const double ex = std::min(x, static_cast<int>(w) - 1 - x) / w;
+    const double ey = std::min(y, static_cast<int>(h) - 1 - y) / h;
+    return std::min(ex * 1.3, ey) + 0.03 * fbm(x / 30.0, y / 30.0, seed + 13, 3);
+}
+
+Rgb browned(Rgb c, double edge, double age) {
+    if (edge < 0.09) {
+        const double t = std::pow(1 - std::max(edge, 0.0) / 0.09, 2.0) * age;
+        return mix(c, rgb(110, 70, 34), std::min(0.8, t));
+    }
+    return c;
+}
+
+} // namespace
+
+void fillParchment(Image& img, std::uint32_t seed, Rgb base, double age, bool edges) {
     const double w = img.width();
     const double h = img.height();
     shade(img, [&](int x, int y, Rgb) {
@@ -32,17 +51,17 @@ void fillParchment(Image& img, std::uint32_t seed, Rgb base, double age) {
         if (blot > 0.35) {
             k -= 0.12 * age * std::min(1.0, (blot - 0.35) / 0.2);
         }
+        const Rgb c = scale(base, k);
         // Edges browned by age and handling.
-        const double ex = std::min(x, static_cast<int>(w) - 1 - x) / w;
-        const double ey = std::min(y, static_cast<int>(h) - 1 - y) / h;
-        const double edge = std::min(ex * 1.3, ey) + 0.03 * fbm(x / 30.0, y / 30.0, seed + 13, 3);
-        Rgb c = scale(base, k);
-        if (edge < 0.09) {
-            const double t = std::pow(1 - std::max(edge, 0.0) / 0.09, 2.0) * age;
-            c = mix(c, rgb(110, 70, 34), std::min(0.8, t));
-        }
-        return c;
+        return edges ? browned(c, rimDistance(x, y, w, h, seed), age) : c;
     });
+}
+
+void brownEdges(Image& img, std::uint32_t seed, double age) {
+    const double w = img.width();
+    const double h = img.height();
+    shade(img,
+          [&](int x, int y, Rgb old) { return browned(old, rimDistance(x, y, w, h, seed), age); });
 }
 
 void vignette(Image& img, double strength, double x0, double y0, double w, double h) {
@@ -341,24 +360,81 @@ void drawShieldAndSword(cairo_t* cr, const Fonts& fonts, double cx, double cy, d
     cairo_set_line_width(cr, 2);
     cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
     cairo_stroke(cr);
-    PatternPtr brass(cairo_pattern_create_linear(0, 170, 0, 194));
+    // A fuller down the blade.
+    cairo_move_to(cr, -3, 160);
+    cairo_line_to(cr, -3, -270);
+    cairo_line_to(cr, 0, -285);
+    cairo_line_to(cr, 3, -270);
+    cairo_line_to(cr, 3, 160);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0.3, 0.32, 0.38, 0.55);
+    cairo_fill(cr);
+    const double ink[] = {0.1, 0.06, 0.03};
+    auto outline = [&](double width) {
+        cairo_set_line_width(cr, width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_source_rgb(cr, ink[0], ink[1], ink[2]);
+        cairo_stroke(cr);
+    };
+    // Cross-guard: quillons curving towards the point, ending in knobs.
+    PatternPtr brass(cairo_pattern_create_linear(0, 166, 0, 196));
     cairo_pattern_add_color_stop_rgb(brass.get(), 0, 0.98, 0.85, 0.45);
-    cairo_pattern_add_color_stop_rgb(brass.get(), 1, 0.55, 0.38, 0.1);
-    cairo_rectangle(cr, -78, 170, 156, 22);
+    cairo_pattern_add_color_stop_rgb(brass.get(), 0.5, 0.82, 0.62, 0.22);
+    cairo_pattern_add_color_stop_rgb(brass.get(), 1, 0.5, 0.34, 0.08);
+    cairo_move_to(cr, -20, 168);
+    cairo_curve_to(cr, -45, 170, -66, 164, -80, 150);
+    cairo_curve_to(cr, -86, 158, -84, 170, -76, 178);
+    cairo_curve_to(cr, -60, 190, -38, 194, -20, 194);
+    cairo_line_to(cr, 20, 194);
+    cairo_curve_to(cr, 38, 194, 60, 190, 76, 178);
+    cairo_curve_to(cr, 84, 170, 86, 158, 80, 150);
+    cairo_curve_to(cr, 66, 164, 45, 170, 20, 168);
+    cairo_close_path(cr);
     cairo_set_source(cr, brass.get());
     cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, -11, 192, 22, 70);
-    cairo_set_source_rgb(cr, 0.32, 0.17, 0.08);
+    outline(2.5);
+    for (double kx : {-82.0, 82.0}) {
+        cairo_arc(cr, kx, 150, 9, 0, 2 * std::numbers::pi);
+        cairo_set_source(cr, brass.get());
+        cairo_fill_preserve(cr);
+        outline(2);
+    }
+    // Grip: red leather swelling slightly in the middle, bound with gold wire.
+    cairo_move_to(cr, -12, 194);
+    cairo_curve_to(cr, -16, 215, -16, 240, -11, 262);
+    cairo_line_to(cr, 11, 262);
+    cairo_curve_to(cr, 16, 240, 16, 215, 12, 194);
+    cairo_close_path(cr);
+    PatternPtr leather(cairo_pattern_create_linear(-16, 0, 16, 0));
+    cairo_pattern_add_color_stop_rgb(leather.get(), 0, 0.35, 0.06, 0.04);
+    cairo_pattern_add_color_stop_rgb(leather.get(), 0.4, 0.78, 0.24, 0.14);
+    cairo_pattern_add_color_stop_rgb(leather.get(), 1, 0.3, 0.05, 0.03);
+    cairo_set_source(cr, leather.get());
     cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, 278, 18, 0, 2 * std::numbers::pi);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    for (double y = 190; y < 268; y += 9) {
+        cairo_move_to(cr, -18, y);
+        cairo_line_to(cr, 18, y + 7);
+    }
     cairo_set_source(cr, brass.get());
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.06, 0.03);
     cairo_stroke(cr);
+    cairo_restore(cr);
+    outline(2.5);
+    // Pommel: a wheel with a boss.
+    cairo_arc(cr, 0, 280, 20, 0, 2 * std::numbers::pi);
+    PatternPtr wheel(cairo_pattern_create_radial(-6, 272, 2, 0, 280, 22));
+    cairo_pattern_add_color_stop_rgb(wheel.get(), 0, 1.0, 0.93, 0.6);
+    cairo_pattern_add_color_stop_rgb(wheel.get(), 0.6, 0.82, 0.6, 0.2);
+    cairo_pattern_add_color_stop_rgb(wheel.get(), 1, 0.45, 0.3, 0.06);
+    cairo_set_source(cr, wheel.get());
+    cairo_fill_preserve(cr);
+    outline(2.5);
+    cairo_arc(cr, 0, 280, 7, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgb(cr, 0.7, 0.12, 0.1);
+    cairo_fill_preserve(cr);
+    outline(1.5);
     cairo_restore(cr);
     drawRoundShield(cr, fonts, cx, cy, radius);
 }
@@ -439,6 +515,56 @@ void drawArrow(cairo_t* cr, double x, double y, double w, double h) {
     cairo_set_source_rgba(cr, 0.35, 0.2, 0.04, 0.8);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+// Lit paper in an arched window, set in a dark leather surround.
+Image framedBackdrop(int w, int h, Rgb lamp, std::uint32_t seed) {
+    Image img(w, h);
+    fillLeather(img, seed);
+    const double ax = 14;
+    const double ay = 14;
+    const double aw = w - 28;
+    const double ah = h - 28;
+    Image paper(w, h);
+    shade(paper, [&](int x, int y, Rgb) {
+        const double dx = (x - w * 0.5) / (aw * 0.65);
+        const double dy = (y - h * 0.42) / (ah * 0.7);
+        const double d = std::sqrt(dx * dx + dy * dy);
+        Rgb c = mix(mix(rgb(255, 236, 190), lamp, std::min(1.0, d * 0.9)), rgb(60, 26, 14),
+                    std::clamp((d - 0.8) * 1.2, 0.0, 1.0));
+        return scale(c, 1.0 + 0.04 * (valueNoise(x / 2.0, y / 6.0, seed + 1) +
+                                      fbm(x / 70.0, y / 70.0, seed + 2, 3)));
+    });
+    auto cr = img.draw();
+    auto arch = [&](cairo_t* c, double inset) {
+        const double r = (aw - 2 * inset) / 2;
+        cairo_new_path(c);
+        cairo_move_to(c, ax + inset, ay + ah - inset);
+        cairo_line_to(c, ax + inset, ay + inset + r);
+        cairo_arc(c, ax + aw / 2, ay + inset + r, r, std::numbers::pi, 2 * std::numbers::pi);
+        cairo_line_to(c, ax + aw - inset, ay + ah - inset);
+        cairo_close_path(c);
+    };
+    cairo_save(cr.get());
+    arch(cr.get(), 0);
+    cairo_clip(cr.get());
+    cairo_set_source_surface(cr.get(), paper.surface(), 0, 0);
+    cairo_paint(cr.get());
+    cairo_restore(cr.get());
+    // Gilt moulding round the arch.
+    arch(cr.get(), -3);
+    cairo_set_line_width(cr.get(), 5);
+    setSource(cr.get(), rgb(150, 110, 40));
+    cairo_stroke(cr.get());
+    arch(cr.get(), -3);
+    cairo_set_line_width(cr.get(), 1.5);
+    setSource(cr.get(), rgb(236, 196, 96));
+    cairo_stroke(cr.get());
+    arch(cr.get(), -6.5);
+    cairo_set_line_width(cr.get(), 1);
+    setSource(cr.get(), rgb(30, 16, 8));
+    cairo_stroke(cr.get());
+    return img;
 }
 
 } // namespace assetgen

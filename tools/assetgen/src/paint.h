@@ -30,9 +30,11 @@ template <typename F> void shade(Image& img, F f) {
 
 // Dark tooled leather: the ground under every gold or bronze label.
 void fillLeather(Image& img, std::uint32_t seed, Rgb base = palette::kLeather, double grain = 1.0);
-// Aged parchment with stains and darker, burnt edges.
-void fillParchment(Image& img, std::uint32_t seed, Rgb base = palette::kParchment,
-                   double age = 1.0);
+// Aged parchment with stains and darker, burnt edges (left for later without `edges`).
+void fillParchment(Image& img, std::uint32_t seed, Rgb base = palette::kParchment, double age = 1.0,
+                   bool edges = true);
+// The browned rim of fillParchment, laid over whatever is drawn on the sheet by then.
+void brownEdges(Image& img, std::uint32_t seed, double age = 1.0);
 // Darkens towards the edges of a rectangle.
 void vignette(Image& img, double strength, double x0 = 0, double y0 = 0, double w = -1,
               double h = -1);
@@ -60,6 +62,9 @@ struct Light {
 void shadowFigure(Image& target, const std::function<void(cairo_t*)>& shape, const Light& light);
 // The silhouette's coverage, for callers that compose it further.
 Mask figureMask(int width, int height, const std::function<void(cairo_t*)>& shape);
+
+// Lit paper in an arched window, set in a dark leather surround: the ground of every portrait.
+Image framedBackdrop(int w, int h, Rgb lamp, std::uint32_t seed);
 
 // Red heater shield with a gold V and a blue studded rim; (cx, cy) is its centre.
 void drawEmblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height);
