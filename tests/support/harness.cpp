@@ -9,6 +9,11 @@ Harness::Harness()
     listenForErrors();
 }
 
+Harness::Harness(TextMetrics& textMetrics)
+    : game_(clock, Platform{audio, messages, display, opener, textMetrics, random, &trace}) {
+    listenForErrors();
+}
+
 void Harness::start() {
     game_.start();
     EXPECT_TRUE(escapedErrors.empty()) << "a handler failed: " << escapedErrors.front();

@@ -13,6 +13,8 @@ namespace velmora::testing {
 class Harness final : public UiDriver {
   public:
     Harness();
+    // The same fakes, but texts measured by the given metrics: for drawing with the real faces.
+    explicit Harness(TextMetrics& textMetrics);
 
     Game& game() { return game_; }
     Ui& ui() override { return game_.ui(); }
