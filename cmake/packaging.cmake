@@ -30,15 +30,13 @@ foreach(size 48 64 128 256 512)
     else()
         set(icon assets/icon/velmora-${size}.png)
     endif()
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${icon})
-        install(FILES ${icon} RENAME velmora.png
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-    endif()
+    install(FILES ${icon} RENAME velmora.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
 # Manual pages and the changelog are installed compressed with gzip -9n (no name, no time
 # stamp), as Debian wants them, so that two builds give the same bytes.
-find_program(VELMORA_GZIP gzip)
+find_program(VELMORA_GZIP gzip REQUIRED)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 set(gzipped)
 foreach(pair "dist/velmora.6:velmora.6.gz" "dist/Glyfotest.6:Glyfotest.6.gz"
@@ -46,22 +44,18 @@ foreach(pair "dist/velmora.6:velmora.6.gz" "dist/Glyfotest.6:Glyfotest.6.gz"
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 target)
-    if(VELMORA_GZIP)
-        add_custom_command(OUTPUT ${packaging_out}/${target}
-                           COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
-                           COMMAND ${VELMORA_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source}
-                                   > ${packaging_out}/${target}
-                           DEPENDS ${PROJECT_SOURCE_DIR}/${source}
-                           VERBATIM)
-        list(APPEND gzipped ${packaging_out}/${target})
-    endif()
+    add_custom_command(OUTPUT ${packaging_out}/${target}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
+                       COMMAND ${VELMORA_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source}
+                               > ${packaging_out}/${target}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+                       VERBATIM)
+    list(APPEND gzipped ${packaging_out}/${target})
 endforeach()
-if(gzipped)
-    add_custom_target(velmora_gzipped_docs ALL DEPENDS ${gzipped})
-    install(FILES ${packaging_out}/velmora.6.gz ${packaging_out}/Glyfotest.6.gz
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-    install(FILES ${packaging_out}/changelog.gz DESTINATION ${VELMORA_INSTALL_DOCDIR})
-endif()
+add_custom_target(velmora_gzipped_docs ALL DEPENDS ${gzipped})
+install(FILES ${packaging_out}/velmora.6.gz ${packaging_out}/Glyfotest.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaging_out}/changelog.gz DESTINATION ${VELMORA_INSTALL_DOCDIR})
 
 # The machine-readable copyright file carries the font licence's full text, taken from the
 # one copy in assets/fonts/ (a blank line becomes " ." as the format asks).
