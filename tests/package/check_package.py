@@ -15,6 +15,8 @@ import tarfile
 import tempfile
 import time
 
+# The e2e helpers are imported from the source tree; leave no bytecode there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import run_game  # noqa: E402  (the e2e tests' way of starting and reading the game)
 
