@@ -25,9 +25,12 @@ std::optional<std::filesystem::path> findDataDir(const char* envValue,
         return std::filesystem::path(envValue);
     }
     if (!executable.empty()) {
-        auto installed = executable.parent_path() / ".." / "share" / "velmora";
-        if (isDir(installed)) {
-            return installed.lexically_normal();
+        // share/velmora for a plain prefix, share/games/velmora beside /usr/games.
+        const auto share = executable.parent_path() / ".." / "share";
+        for (const auto& installed : {share / "velmora", share / "games" / "velmora"}) {
+            if (isDir(installed)) {
+                return installed.lexically_normal();
+            }
         }
     }
     if (isDir(sourceAssets)) {

@@ -8,7 +8,8 @@ namespace glyfotest {
 
 // Where the icon and the sample pictures live. The first candidate that is an
 // existing directory wins: $VELMORA_DATA_DIR, <executable dir>/../share/velmora,
-// then the source tree's assets folder (so a fresh build runs in place).
+// <executable dir>/../share/games/velmora, then the source tree's assets folder (so a
+// fresh build runs in place; a packaged build has none).
 std::optional<std::filesystem::path> findDataDir();
 
 // The same choice with every input given, for tests.

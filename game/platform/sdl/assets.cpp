@@ -31,6 +31,8 @@ fs::path findDataDir() {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         candidates.push_back(exe.parent_path() / ".." / "share" / "velmora");
+        // Debian keeps games in /usr/games and their data in /usr/share/games.
+        candidates.push_back(exe.parent_path() / ".." / "share" / "games" / "velmora");
     }
     candidates.emplace_back(VELMORA_SOURCE_ASSETS);
     fs::path found = firstExistingDir(candidates);

@@ -11,7 +11,8 @@ namespace velmora::sdl {
 std::filesystem::path firstExistingDir(const std::vector<std::filesystem::path>& candidates);
 
 // Where the game's pictures, pointers, icon, sounds and fonts live: $VELMORA_DATA_DIR, then
-// <folder of the program>/../share/velmora, then the source tree's assets.
+// <folder of the program>/../share/velmora or ../share/games/velmora, then the source tree's
+// assets (when the build keeps that fallback).
 std::filesystem::path findDataDir();
 
 class Assets {
