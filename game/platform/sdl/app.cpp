@@ -131,6 +131,9 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::relayout() {
     dirty_ = true;
+    if (firstFramePending_) {
+        return; // the pointers are made once the first frame shows
+    }
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) == 0 && w > 0 && h > 0) {
@@ -159,9 +162,11 @@ void FrontEnd::present() {
         if (firstFrame_) {
             firstFrame_();
         }
-        // Opening the sound device takes a tenth of a second on some systems: done once the
-        // window shows, before the first click can want a cue.
+        // Opening the sound device takes a tenth of a second on some systems, and the pointers
+        // are read and decoded from six files: both are done once the window shows, before the
+        // first click can want a cue or the pointer leaves the arrow.
         audio_->open();
+        relayout();
     }
 }
 
