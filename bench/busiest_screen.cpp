@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -104,20 +105,41 @@ int main(int argc, char** argv) {
     NoLinks links;
     Half random;
     SteadyClock clock;
+    // Every frame changes one thing on show, as a frame the game draws always does: a value on
+    // the map and in the fight, the hover colour of the conversation's and the notice's OK.
+    using Touch = std::function<void(velmora::Ui&, bool)>;
+    const auto text = [](const char* screen, const char* control, const char* a, const char* b) {
+        return Touch([=](velmora::Ui& ui, bool odd) {
+            ui.dispatch([&] { ui.find(screen)->setText(control, odd ? a : b); });
+        });
+    };
+    const auto colour = [](const char* screen, const char* control) {
+        return Touch([=](velmora::Ui& ui, bool odd) {
+            ui.dispatch([&] {
+                ui.find(screen)->setColour(control,
+                                           odd ? velmora::palette::sand : velmora::palette::gold);
+            });
+        });
+    };
     struct Kind {
         const char* scene;
         const char* what;
+        Touch touch;
         std::unique_ptr<velmora::Game> game;
         std::vector<double> ms, ratio;
+        bool odd = false;
     };
     std::vector<Kind> kinds;
-    for (const auto& [scene, what] :
-         {std::pair{"markers", "map with every marker"}, std::pair{"fight", "fight mid-blow"},
-          std::pair{"talk", "conversation"}, std::pair{"notice", "notice over the map"}}) {
-        auto game = std::make_unique<velmora::Game>(
+    kinds.push_back(
+        Kind{"markers", "map with every marker", text("Hra", "zdravi", "199", "200"), {}, {}, {}});
+    kinds.push_back(
+        Kind{"fight", "fight mid-blow", text("boj", "mogbulzdravi", "141", "150"), {}, {}, {}});
+    kinds.push_back(Kind{"talk", "conversation", colour("info", "ok"), {}, {}, {}});
+    kinds.push_back(Kind{"notice", "notice over the map", colour("error", "ok"), {}, {}, {}});
+    for (Kind& k : kinds) {
+        k.game = std::make_unique<velmora::Game>(
             clock, velmora::Platform{audio, boxes, display, links, metrics, random});
-        velmora::bench::enterScene(*game, scene);
-        kinds.push_back(Kind{scene, what, std::move(game), {}, {}});
+        velmora::bench::enterScene(*k.game, k.scene);
     }
     Renderer painter(renderer.get(), fonts, assets);
 
@@ -134,9 +156,14 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer.get(), full.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer.get());
     };
+    auto frame = [&](Kind& k) {
+        k.odd = !k.odd;
+        k.touch(k.game->ui(), k.odd);
+        painter.draw(k.game->ui());
+    };
     // Warm-up: every picture and text is loaded into a texture once.
     for (auto& k : kinds) {
-        msPerFrame(renderer.get(), 10, [&] { painter.draw(k.game->ui()); });
+        msPerFrame(renderer.get(), 10, [&] { frame(k); });
     }
     msPerFrame(renderer.get(), 10, copyOnce);
 
@@ -145,7 +172,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) {
         for (auto& k : kinds) {
             copy.push_back(msPerFrame(renderer.get(), frames, copyOnce));
-            k.ms.push_back(msPerFrame(renderer.get(), frames, [&] { painter.draw(k.game->ui()); }));
+            k.ms.push_back(msPerFrame(renderer.get(), frames, [&] { frame(k); }));
             k.ratio.push_back(k.ms.back() / copy.back());
         }
     }

@@ -18,6 +18,7 @@ constexpr Rgb kPlaceholderEdge{110, 90, 60};
 constexpr Rgb kPlaceholderText{200, 180, 140};
 constexpr Rgb kTooltipFill{255, 255, 225};
 constexpr std::size_t kTextCacheSoftLimit = 768;
+constexpr std::size_t kWrapCacheLimit = 64;
 
 SDL_Rect rectOf(const Box& b) {
     return SDL_Rect{b.x, b.y, b.w, b.h};
@@ -71,13 +72,30 @@ bool Renderer::Step::sameAs(const Step& o) const {
     case Kind::Picture:
         return picture == o.picture;
     case Kind::Text:
-        return image == o.image;
+        return image == o.image && image->id == o.image->id;
     case Kind::Quad:
         return colour == o.colour &&
                std::equal(quad.begin(), quad.end(), o.quad.begin(),
                           [](auto& a, auto& b) { return a.x == b.x && a.y == b.y; });
     }
     return false;
+}
+
+std::uint64_t Renderer::Step::print() const {
+    std::uint64_t h = 1469598103934665603ULL;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
+    mix(static_cast<std::uint64_t>(kind));
+    for (const SDL_Rect& r : {clip, at}) {
+        mix(static_cast<std::uint64_t>(r.x) << 32 | static_cast<std::uint32_t>(r.y));
+        mix(static_cast<std::uint64_t>(r.w) << 32 | static_cast<std::uint32_t>(r.h));
+    }
+    mix(static_cast<std::uint64_t>(colour.r) << 16 | colour.g << 8 | colour.b);
+    mix(std::hash<std::string>{}(picture));
+    mix(kind == Kind::Text && image != nullptr ? image->id : 0);
+    for (const auto& p : quad) {
+        mix(std::hash<float>{}(p.x) ^ std::hash<float>{}(p.y) << 1);
+    }
+    return h;
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets)
@@ -134,6 +152,7 @@ const Renderer::Image* Renderer::text(const Font& font, const std::string& s, Rg
                 image.h = surface->h;
                 image.designW =
                     drawn.pixels() == font.pixels() ? image.w : metrics_.measure(font, s).w;
+                image.id = ++nextImageId_;
             }
         }
         it = texts_.emplace(std::move(key), std::move(image)).first;
@@ -185,6 +204,8 @@ void Renderer::draw(const Ui& ui) {
     out_ = OutputScale::fit(outputW, outputH);
 
     steps_.clear();
+    source_ = nullptr;
+    screen_ = nullptr;
     const SDL_Rect output{0, 0, outputW, outputH};
     const SDL_Rect canvas{out_.left, out_.top, out_.width, out_.height};
     // The bars beside or above a letterboxed canvas.
@@ -197,7 +218,7 @@ void Renderer::draw(const Ui& ui) {
             step.clip = output;
             step.at = bar;
             step.colour = palette::black;
-            steps_.push_back(step);
+            add(std::move(step));
         }
     }
     // Screens are opaque: nothing under the topmost one that fills the canvas can show.
@@ -218,8 +239,13 @@ void Renderer::draw(const Ui& ui) {
         addScreen(ui, *stack[i]);
     }
     if (const auto tip = ui.tooltip()) {
+        // The tooltip comes and goes: never part of the layer.
+        source_ = &tooltipSource_;
+        screen_ = nullptr;
+        changing_.insert(source_);
         addTooltip(*tip);
     }
+    noteChanges(ui);
     present(outputW, outputH);
 
     if (logicalW != 0) {
@@ -227,6 +253,54 @@ void Renderer::draw(const Ui& ui) {
     }
     trimTextCache();
     trimPictureCache(ui);
+}
+
+void Renderer::add(Step step) {
+    step.source = source_;
+    step.screen = screen_;
+    steps_.push_back(std::move(step));
+}
+
+void Renderer::noteChanges(const Ui& ui) {
+    // A control whose drawing differs from the last frame's while its screen stayed on show is
+    // one that changes (a value, a hover colour, a blow's pose); it stays marked for as long as
+    // its screen shows. A screen that just appeared changes nothing yet.
+    std::unordered_map<const void*, Source> sources;
+    for (const Step& step : steps_) {
+        if (step.source != nullptr) {
+            Source& s = sources[step.source];
+            s.print = s.print * 31 + step.print() + 1;
+            s.screen = step.screen;
+        }
+    }
+    std::unordered_set<const Screen*> shownBefore;
+    for (const auto& [source, s] : lastSources_) {
+        shownBefore.insert(s.screen);
+    }
+    std::unordered_set<const Screen*> shownNow;
+    for (const auto& [source, s] : sources) {
+        shownNow.insert(s.screen);
+        const auto it = lastSources_.find(source);
+        if (shownBefore.count(s.screen) != 0 &&
+            (it == lastSources_.end() || it->second.print != s.print)) {
+            changing_.insert(source);
+        }
+    }
+    for (const auto& [source, s] : lastSources_) {
+        if (shownNow.count(s.screen) != 0 && sources.count(source) == 0) {
+            changing_.insert(source);
+        }
+    }
+    // Forget the controls of screens no longer shown.
+    std::unordered_set<const void*> live{&tooltipSource_};
+    for (const Screen* screen : ui.stack()) {
+        live.insert(screen);
+        for (const Control& c : screen->controls()) {
+            live.insert(&c);
+        }
+    }
+    std::erase_if(changing_, [&](const void* source) { return live.count(source) == 0; });
+    lastSources_ = std::move(sources);
 }
 
 void Renderer::present(int outputW, int outputH) {
@@ -240,7 +314,7 @@ void Renderer::present(int outputW, int outputH) {
         if (empty(reach)) {
             continue;
         }
-        const bool free = step.kind != Step::Kind::Text &&
+        const bool free = changing_.count(step.source) == 0 &&
                           std::none_of(movingReach.begin(), movingReach.end(),
                                        [&](const SDL_Rect& r) { return overlap(r, reach); });
         if (free) {
@@ -334,7 +408,7 @@ void Renderer::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {
     step.clip = out_.rect(clip);
     step.at = out_.rect(at);
     step.colour = colour;
-    steps_.push_back(step);
+    add(std::move(step));
 }
 
 void Renderer::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_Rect& clip) {
@@ -355,7 +429,7 @@ void Renderer::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_R
             step.clip = out_.rect(clip);
             step.at = side;
             step.colour = colour;
-            steps_.push_back(step);
+            add(std::move(step));
         }
     }
 }
@@ -378,11 +452,13 @@ void Renderer::addText(const Font& font, const std::string& s, Rgb colour, int x
     step.at =
         SDL_Rect{left, out_.y(y) - fonts_.layout(drawn).raise, std::min(image->w, room), image->h};
     step.image = image;
-    steps_.push_back(step);
+    add(std::move(step));
 }
 
 void Renderer::addScreen(const Ui& ui, const Screen& s) {
     const SDL_Rect box = rectOf(ui.screenBox(s));
+    source_ = &s;
+    screen_ = &s;
     const Image* background = s.background().empty() ? nullptr : picture(s.background());
     // A screen is opaque: where its background does not reach, it is black.
     if (background == nullptr || background->w < box.w || background->h < box.h) {
@@ -393,6 +469,7 @@ void Renderer::addScreen(const Ui& ui, const Screen& s) {
     }
     for (const Control& c : s.controls()) {
         if (s.effectivelyVisible(c)) {
+            source_ = &c;
             addControl(ui, s, c, box.x, box.y);
         }
     }
@@ -416,7 +493,7 @@ void Renderer::addPicture(const std::string& path, const std::string& label, SDL
     step.at = out_.rect(SDL_Rect{at.x, at.y, image->w, image->h});
     step.image = image;
     step.picture = path;
-    steps_.push_back(step);
+    add(std::move(step));
 }
 
 void Renderer::addPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip) {
@@ -476,8 +553,28 @@ void Renderer::addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     // Lines of a wrapped label are set 1.1 em apart at most: the boxes were laid out for a face
     // with tighter lines than ours, and a lost last line is worse than touching accents.
     const int step = std::min(fonts_.layout(c.font).height, c.font.pixels() * 11 / 10);
-    const auto lines = wrapWords(
-        c.text, c.w, [&](std::string_view line) { return metrics_.measure(c.font, line).w; });
+    // Measuring every word of a long narration is the costliest part of a frame: kept while the
+    // text stays the same.
+    std::string key = c.font.face;
+    key += '\x1f';
+    key += std::to_string(c.font.pixels());
+    key += c.font.bold ? 'b' : 'r';
+    key += std::to_string(c.w);
+    key += '\x1f';
+    key += c.text;
+    auto found = wrapped_.find(key);
+    if (found == wrapped_.end()) {
+        if (wrapped_.size() >= kWrapCacheLimit) {
+            wrapped_.clear();
+        }
+        found = wrapped_
+                    .emplace(std::move(key), wrapWords(c.text, c.w,
+                                                       [&](std::string_view line) {
+                                                           return metrics_.measure(c.font, line).w;
+                                                       }))
+                    .first;
+    }
+    const auto& lines = found->second;
     int y = at.y;
     for (const auto& line : lines) {
         if (y >= clip.y + clip.h) {
@@ -550,7 +647,7 @@ void Renderer::addLine(const Control& c, int ox, int oy, const SDL_Rect& clip) {
     step.colour = c.colour;
     step.quad = {SDL_FPoint{ax + nx, ay + ny}, SDL_FPoint{bx + nx, by + ny},
                  SDL_FPoint{bx - nx, by - ny}, SDL_FPoint{ax - nx, ay - ny}};
-    steps_.push_back(step);
+    add(std::move(step));
 }
 
 void Renderer::addTooltip(const Ui::Tooltip& tip) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace velmora::sdl {
@@ -33,7 +34,8 @@ class Renderer {
         TexturePtr texture;
         int w = 0;
         int h = 0;
-        int designW = 0; // a text's width at the canvas's size: its box never grows past it
+        int designW = 0;      // a text's width at the canvas's size: its box never grows past it
+        std::uint64_t id = 0; // tells renderings apart when one is freed and another made
         std::uint64_t usedInFrame = 0;
     };
 
@@ -47,9 +49,16 @@ class Renderer {
         const Image* image = nullptr;
         std::string picture; // what a picture step shows, for telling two layers apart
         std::array<SDL_FPoint, 4> quad{};
+        const void* source = nullptr; // the control (or screen) it draws; null for the canvas
+        const Screen* screen = nullptr;
 
         SDL_Rect reach() const; // the output pixels the step can touch
         bool sameAs(const Step& o) const;
+        std::uint64_t print() const;
+    };
+    struct Source {
+        std::uint64_t print = 0;
+        const Screen* screen = nullptr;
     };
 
     // Building the frame's steps from the screens.
@@ -67,6 +76,9 @@ class Renderer {
     // One line of text with its top-left at canvas x, y, within clip (canvas pixels).
     void addText(const Font& font, const std::string& text, Rgb colour, int x, int y,
                  const SDL_Rect& clip);
+
+    void add(Step step);
+    void noteChanges(const Ui& ui);
 
     // Playing the steps.
     void play(const Step& step);
@@ -86,9 +98,17 @@ class Renderer {
     OutputScale out_;
     std::unordered_map<std::string, Image> pictures_;
     std::unordered_map<std::string, Image> texts_;
+    std::unordered_map<std::string, std::vector<std::string>> wrapped_; // a wrapped label's lines
     std::uint64_t frame_ = 0;
 
     std::vector<Step> steps_;
+    const void* source_ = nullptr; // what the steps being added draw
+    const Screen* screen_ = nullptr;
+    std::uint64_t nextImageId_ = 0;
+    // Controls seen to change while their screen showed: drawn over the layer, not into it.
+    std::unordered_map<const void*, Source> lastSources_;
+    std::unordered_set<const void*> changing_;
+    const char tooltipSource_ = 0;
     std::vector<Step> lastStill_;  // the unchanging steps of the previous frame
     std::vector<Step> layerSteps_; // what layer_ holds
     TexturePtr layer_;
