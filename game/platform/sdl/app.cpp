@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <string_view>
 #include <thread>
 
@@ -84,6 +85,11 @@ bool FrontEnd::init(std::string& error) {
         return false;
     }
     assets_ = std::make_unique<Assets>(findDataDir());
+    // fontconfig reads its configuration and font caches while SDL opens the window and sets up
+    // the renderer, which mostly waits on the display server and the GL driver.
+    auto fontsReady = std::async(std::launch::async, [dir = assets_->root() / "fonts"] {
+        return std::make_unique<FontLibrary>(dir);
+    });
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) {
@@ -108,7 +114,7 @@ bool FrontEnd::init(std::string& error) {
     // The canvas is the original's display: scaled and letterboxed to any window size.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
 
-    fonts_ = std::make_unique<FontLibrary>(assets_->root() / "fonts");
+    fonts_ = fontsReady.get();
     metrics_ = std::make_unique<TtfMetrics>(*fonts_);
     audio_ = std::make_unique<SdlAudio>(*assets_);
     messages_ = std::make_unique<SdlMessageBox>(window_.get());

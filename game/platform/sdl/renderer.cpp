@@ -381,8 +381,15 @@ void Renderer::play(const Step& step) {
     SDL_RenderSetClipRect(renderer_, &step.clip);
     switch (step.kind) {
     case Step::Kind::Fill:
-        SDL_SetRenderDrawColor(renderer_, step.colour.r, step.colour.g, step.colour.b, 255);
-        SDL_RenderFillRect(renderer_, &step.at);
+        // A tinted copy of one white pixel: software GL then builds one pipeline fewer for a
+        // frame of pictures, which shortens the first frame.
+        if (SDL_Texture* white = whitePixel()) {
+            SDL_SetTextureColorMod(white, step.colour.r, step.colour.g, step.colour.b);
+            SDL_RenderCopy(renderer_, white, nullptr, &step.at);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, step.colour.r, step.colour.g, step.colour.b, 255);
+            SDL_RenderFillRect(renderer_, &step.at);
+        }
         break;
     case Step::Kind::Picture:
     case Step::Kind::Text:
@@ -400,6 +407,20 @@ void Renderer::play(const Step& step) {
         break;
     }
     }
+}
+
+SDL_Texture* Renderer::whitePixel() {
+    if (!white_) {
+        SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB888));
+        if (pixel) {
+            SDL_FillRect(pixel.get(), nullptr, SDL_MapRGB(pixel->format, 255, 255, 255));
+            white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
+        }
+        if (white_) {
+            SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_NONE);
+        }
+    }
+    return white_.get();
 }
 
 void Renderer::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {

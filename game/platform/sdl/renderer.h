@@ -82,6 +82,7 @@ class Renderer {
 
     // Playing the steps.
     void play(const Step& step);
+    SDL_Texture* whitePixel();
     void present(int outputWidth, int outputHeight);
     bool composeLayer(const std::vector<Step>& still, int outputWidth, int outputHeight);
 
@@ -111,6 +112,7 @@ class Renderer {
     const char tooltipSource_ = 0;
     std::vector<Step> lastStill_;  // the unchanging steps of the previous frame
     std::vector<Step> layerSteps_; // what layer_ holds
+    TexturePtr white_;
     TexturePtr layer_;
     int layerW_ = 0;
     int layerH_ = 0;
