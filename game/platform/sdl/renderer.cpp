@@ -120,6 +120,7 @@ const Renderer::Image* Renderer::picture(const std::string& path) {
         }
         it = pictures_.emplace(path, std::move(image)).first;
     }
+    it->second.usedInFrame = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -170,21 +171,13 @@ void Renderer::trimTextCache() {
     std::erase_if(texts_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
 }
 
-void Renderer::trimPictureCache(const Ui& ui) {
-    // A full-screen picture is 3 MB as a texture: keep only those the shown screens can draw, so
-    // the journey's frames and a closed fight's poses do not stay for the rest of the game.
+void Renderer::trimPictureCache() {
+    // A full-screen picture is 3 MB as a texture: keep only those this frame drew, so the
+    // journey's frames, a blow's poses and a map hidden under a conversation do not stay while
+    // nothing shows them; they are decoded again when they next show.
     // Pictures that failed to load stay as empty entries, so they are not tried again.
-    std::unordered_set<std::string> wanted;
-    for (const Screen* s : ui.stack()) {
-        wanted.insert(s->background());
-        for (const Control& c : s->controls()) {
-            if (!c.picture.empty()) {
-                wanted.insert(c.picture);
-            }
-        }
-    }
     std::erase_if(pictures_, [&](const auto& entry) {
-        return entry.second.texture && wanted.count(entry.first) == 0;
+        return entry.second.texture && entry.second.usedInFrame != frame_;
     });
 }
 
@@ -252,7 +245,7 @@ void Renderer::draw(const Ui& ui) {
         SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
     }
     trimTextCache();
-    trimPictureCache(ui);
+    trimPictureCache();
 }
 
 void Renderer::add(Step step) {
@@ -356,8 +349,9 @@ void Renderer::present(int outputW, int outputH) {
 bool Renderer::composeLayer(const std::vector<Step>& still, int outputW, int outputH) {
     if (!layer_ || layerW_ != outputW || layerH_ != outputH) {
         layerSteps_.clear();
-        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, outputW, outputH));
+        // Opaque like the pictures, so copying it needs nothing software GL has not built yet.
+        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                       outputW, outputH));
         if (!layer_) {
             return false;
         }
@@ -399,10 +393,15 @@ void Renderer::play(const Step& step) {
         const SDL_Color col{step.colour.r, step.colour.g, step.colour.b, 255};
         std::array<SDL_Vertex, 4> v{};
         for (std::size_t i = 0; i < v.size(); ++i) {
-            v[i] = SDL_Vertex{step.quad[i], col, {0, 0}};
+            v[i] = SDL_Vertex{step.quad[i], col, {0.5f, 0.5f}};
         }
         const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+        // Tinted by its corners' colour, the white pixel again spares a pipeline.
+        SDL_Texture* white = whitePixel();
+        if (white != nullptr) {
+            SDL_SetTextureColorMod(white, 255, 255, 255);
+        }
+        SDL_RenderGeometry(renderer_, white, v.data(), static_cast<int>(v.size()), indices.data(),
                            static_cast<int>(indices.size()));
         break;
     }

@@ -90,7 +90,7 @@ class Renderer {
     const Image* picture(const std::string& path);
     SurfacePtr decodePicture(const std::string& path);
     void trimTextCache();
-    void trimPictureCache(const Ui& ui);
+    void trimPictureCache();
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
