@@ -1,8 +1,7 @@
 // The game's own front end put straight into a scene the benchmarks measure:
-//   velmora-bench-game [--scene start|map|notice|markers] [--first-frame [exit]]
-// "map" is the map, idle; "notice" the map with a notice open; "markers" the map with every place
-// visited and the best equipment. --first-frame prints a CLOCK_MONOTONIC marker on stderr when the
-// first frame is presented ("exit" stops the program right after it).
+//   velmora-bench-game [--scene start|map|notice|markers|fight|talk] [--first-frame [exit]]
+// The scenes are described in scenes.h. --first-frame prints a CLOCK_MONOTONIC marker on stderr
+// when the first frame is presented ("exit" stops the program right after it).
 
 #include "platform/sdl/app.h"
 #include "scenes.h"

@@ -1,5 +1,7 @@
-// The busiest screen the game draws (the map with every marker and the best equipment shown)
-// against the cheapest full frame: one full-canvas texture copy, in the same renderer and run.
+// The busiest screen of every kind the game draws (the map with every marker and the best
+// equipment, a blow struck over it, the longest conversation with its portrait, a notice over
+// the map) against the cheapest full frame: one full-canvas texture copy, in the same renderer
+// and run. The last line is the worst kind's ratio.
 
 #include "platform/sdl/app.h"
 #include "scenes.h"
@@ -10,6 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,8 +105,42 @@ int main(int argc, char** argv) {
     NoLinks links;
     Half random;
     SteadyClock clock;
-    velmora::Game game(clock, velmora::Platform{audio, boxes, display, links, metrics, random});
-    velmora::bench::enterScene(game, "markers");
+    // Every frame changes one thing on show, as a frame the game draws always does: a value on
+    // the map and in the fight, the hover colour of the conversation's and the notice's OK.
+    using Touch = std::function<void(velmora::Ui&, bool)>;
+    const auto text = [](const char* screen, const char* control, const char* a, const char* b) {
+        return Touch([=](velmora::Ui& ui, bool odd) {
+            ui.dispatch([&] { ui.find(screen)->setText(control, odd ? a : b); });
+        });
+    };
+    const auto colour = [](const char* screen, const char* control) {
+        return Touch([=](velmora::Ui& ui, bool odd) {
+            ui.dispatch([&] {
+                ui.find(screen)->setColour(control,
+                                           odd ? velmora::palette::sand : velmora::palette::gold);
+            });
+        });
+    };
+    struct Kind {
+        const char* scene;
+        const char* what;
+        Touch touch;
+        std::unique_ptr<velmora::Game> game;
+        std::vector<double> ms, ratio;
+        bool odd = false;
+    };
+    std::vector<Kind> kinds;
+    kinds.push_back(
+        Kind{"markers", "map with every marker", text("Hra", "zdravi", "199", "200"), {}, {}, {}});
+    kinds.push_back(
+        Kind{"fight", "fight mid-blow", text("boj", "mogbulzdravi", "141", "150"), {}, {}, {}});
+    kinds.push_back(Kind{"talk", "conversation", colour("info", "ok"), {}, {}, {}});
+    kinds.push_back(Kind{"notice", "notice over the map", colour("error", "ok"), {}, {}, {}});
+    for (Kind& k : kinds) {
+        k.game = std::make_unique<velmora::Game>(
+            clock, velmora::Platform{audio, boxes, display, links, metrics, random});
+        velmora::bench::enterScene(*k.game, k.scene);
+    }
     Renderer painter(renderer.get(), fonts, assets);
 
     SurfacePtr canvasPicture(IMG_Load(assets.file("Hra/background.jpg").c_str()));
@@ -111,27 +150,43 @@ int main(int argc, char** argv) {
     }
     TexturePtr full(SDL_CreateTextureFromSurface(renderer.get(), canvasPicture.get()));
 
-    auto drawMap = [&] { painter.draw(game.ui()); };
     auto copyOnce = [&] {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         SDL_RenderCopy(renderer.get(), full.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer.get());
     };
+    auto frame = [&](Kind& k) {
+        k.odd = !k.odd;
+        k.touch(k.game->ui(), k.odd);
+        painter.draw(k.game->ui());
+    };
     // Warm-up: every picture and text is loaded into a texture once.
-    msPerFrame(renderer.get(), 10, drawMap);
+    for (auto& k : kinds) {
+        msPerFrame(renderer.get(), 10, [&] { frame(k); });
+    }
     msPerFrame(renderer.get(), 10, copyOnce);
 
     // Alternating blocks, so that a slow moment of the machine hits both sides alike.
-    std::vector<double> map, copy, ratio;
+    std::vector<double> copy;
     for (int r = 0; r < rounds; ++r) {
-        copy.push_back(msPerFrame(renderer.get(), frames, copyOnce));
-        map.push_back(msPerFrame(renderer.get(), frames, drawMap));
-        ratio.push_back(map.back() / copy.back());
+        for (auto& k : kinds) {
+            copy.push_back(msPerFrame(renderer.get(), frames, copyOnce));
+            k.ms.push_back(msPerFrame(renderer.get(), frames, [&] { frame(k); }));
+            k.ratio.push_back(k.ms.back() / copy.back());
+        }
     }
     std::printf("renderer %s, %d rounds of %d frames\n", info.name, rounds, frames);
     std::printf("full-canvas texture copy %.3f ms per frame (median)\n", median(copy));
-    std::printf("map with every marker    %.3f ms per frame (median)\n", median(map));
-    std::printf("ratio %.2f\n", median(ratio));
+    const Kind* worst = nullptr;
+    for (const auto& k : kinds) {
+        std::printf("%-24s %.3f ms per frame (median), ratio %.2f\n", k.what, median(k.ms),
+                    median(k.ratio));
+        if (worst == nullptr || median(k.ratio) > median(worst->ratio)) {
+            worst = &k;
+        }
+    }
+    std::printf("worst: %s\n", worst->what);
+    std::printf("ratio %.2f\n", median(worst->ratio));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <string_view>
 #include <thread>
 
@@ -86,6 +87,11 @@ bool FrontEnd::init(std::string& error) {
         return false;
     }
     assets_ = std::make_unique<Assets>(findDataDir());
+    // fontconfig reads its configuration and font caches while SDL opens the window and sets up
+    // the renderer, which mostly waits on the display server and the GL driver.
+    auto fontsReady = std::async(std::launch::async, [dir = assets_->root() / "fonts"] {
+        return std::make_unique<FontLibrary>(dir);
+    });
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) {
@@ -110,7 +116,7 @@ bool FrontEnd::init(std::string& error) {
     // The canvas is the original's display: scaled and letterboxed to any window size.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
 
-    fonts_ = std::make_unique<FontLibrary>(assets_->root() / "fonts");
+    fonts_ = fontsReady.get();
     metrics_ = std::make_unique<TtfMetrics>(*fonts_);
     audio_ = std::make_unique<SdlAudio>(*assets_);
     messages_ = std::make_unique<SdlMessageBox>(window_.get());
@@ -133,6 +139,9 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::relayout() {
     dirty_ = true;
+    if (firstFramePending_) {
+        return; // the pointers are made once the first frame shows
+    }
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) == 0 && w > 0 && h > 0) {
@@ -165,9 +174,11 @@ void FrontEnd::present() {
         if (firstFrame_) {
             firstFrame_();
         }
-        // Opening the sound device takes a tenth of a second on some systems: done once the
-        // window shows, before the first click can want a cue.
+        // Opening the sound device takes a tenth of a second on some systems, and the pointers
+        // are read and decoded from six files: both are done once the window shows, before the
+        // first click can want a cue or the pointer leaves the arrow.
         audio_->open();
+        relayout();
     }
 }
 

@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -19,6 +18,7 @@ constexpr Rgb kPlaceholderEdge{110, 90, 60};
 constexpr Rgb kPlaceholderText{200, 180, 140};
 constexpr Rgb kTooltipFill{255, 255, 225};
 constexpr std::size_t kTextCacheSoftLimit = 768;
+constexpr std::size_t kWrapCacheLimit = 64;
 
 SDL_Rect rectOf(const Box& b) {
     return SDL_Rect{b.x, b.y, b.w, b.h};
@@ -36,25 +36,81 @@ bool empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
 }
 
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return SDL_HasIntersection(&a, &b) == SDL_TRUE;
+}
+
 } // namespace
+
+SDL_Rect Renderer::Step::reach() const {
+    if (kind != Kind::Quad) {
+        return intersect(at, clip);
+    }
+    float x0 = quad[0].x, x1 = quad[0].x, y0 = quad[0].y, y1 = quad[0].y;
+    for (const auto& p : quad) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const int left = static_cast<int>(std::floor(x0));
+    const int top = static_cast<int>(std::floor(y0));
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(x1)) - left + 1,
+                       static_cast<int>(std::ceil(y1)) - top + 1};
+    return intersect(box, clip);
+}
+
+bool Renderer::Step::sameAs(const Step& o) const {
+    if (kind != o.kind || !sameRect(clip, o.clip) || !sameRect(at, o.at)) {
+        return false;
+    }
+    switch (kind) {
+    case Kind::Fill:
+        return colour == o.colour;
+    case Kind::Picture:
+        return picture == o.picture;
+    case Kind::Text:
+        return image == o.image && image->id == o.image->id;
+    case Kind::Quad:
+        return colour == o.colour &&
+               std::equal(quad.begin(), quad.end(), o.quad.begin(),
+                          [](auto& a, auto& b) { return a.x == b.x && a.y == b.y; });
+    }
+    return false;
+}
+
+std::uint64_t Renderer::Step::print() const {
+    std::uint64_t h = 1469598103934665603ULL;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
+    mix(static_cast<std::uint64_t>(kind));
+    for (const SDL_Rect& r : {clip, at}) {
+        mix(static_cast<std::uint64_t>(r.x) << 32 | static_cast<std::uint32_t>(r.y));
+        mix(static_cast<std::uint64_t>(r.w) << 32 | static_cast<std::uint32_t>(r.h));
+    }
+    mix(static_cast<std::uint64_t>(colour.r) << 16 | colour.g << 8 | colour.b);
+    mix(std::hash<std::string>{}(picture));
+    mix(kind == Kind::Text && image != nullptr ? image->id : 0);
+    for (const auto& p : quad) {
+        mix(std::hash<float>{}(p.x) ^ std::hash<float>{}(p.y) << 1);
+    }
+    return h;
+}
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets)
     : renderer_(renderer), fonts_(fonts), assets_(assets), metrics_(fonts) {}
 
-void Renderer::setClip(const SDL_Rect& clip) {
-    SDL_RenderSetClipRect(renderer_, &clip);
-}
-
-void Renderer::setColour(Rgb c, Uint8 alpha) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, alpha);
+// The one place a picture file becomes pixels.
+SurfacePtr Renderer::decodePicture(const std::string& path) {
+    return SurfacePtr(IMG_Load(assets_.file(path).c_str()));
 }
 
 const Renderer::Image* Renderer::picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {
         Image image;
-        const auto file = assets_.file(path);
-        SurfacePtr surface(IMG_Load(file.c_str()));
+        SurfacePtr surface = decodePicture(path);
         if (!surface) {
             assets_.reportMissing(path, IMG_GetError());
         } else {
@@ -64,6 +120,7 @@ const Renderer::Image* Renderer::picture(const std::string& path) {
         }
         it = pictures_.emplace(path, std::move(image)).first;
     }
+    it->second.usedInFrame = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -71,9 +128,14 @@ const Renderer::Image* Renderer::text(const Font& font, const std::string& s, Rg
     if (s.empty()) {
         return nullptr;
     }
+    // Rendered at the output's size, so a scaled window shows sharp letters.
+    Font drawn = font;
+    drawn.points = font.points * out_.scale;
     std::string key = font.face;
     key += '\x1f';
     key += std::to_string(font.pixels());
+    key += '/';
+    key += std::to_string(drawn.pixels());
     key += font.bold ? 'b' : 'r';
     key += static_cast<char>(colour.r);
     key += static_cast<char>(colour.g);
@@ -82,13 +144,16 @@ const Renderer::Image* Renderer::text(const Font& font, const std::string& s, Rg
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Image image;
-        if (TTF_Font* face = fonts_.get(font)) {
+        if (TTF_Font* face = fonts_.get(drawn)) {
             const SDL_Color c{colour.r, colour.g, colour.b, 255};
             SurfacePtr surface(TTF_RenderUTF8_Blended(face, s.c_str(), c));
             if (surface) {
                 image.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
                 image.w = surface->w;
                 image.h = surface->h;
+                image.designW =
+                    drawn.pixels() == font.pixels() ? image.w : metrics_.measure(font, s).w;
+                image.id = ++nextImageId_;
             }
         }
         it = texts_.emplace(std::move(key), std::move(image)).first;
@@ -106,94 +171,358 @@ void Renderer::trimTextCache() {
     std::erase_if(texts_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
 }
 
-int Renderer::drawText(const Font& font, const std::string& s, Rgb colour, int x, int y) {
-    const Image* image = text(font, s, colour);
-    if (image == nullptr) {
-        return 0;
-    }
-    const SDL_Rect dst{x, y - fonts_.layout(font).raise, image->w, image->h};
-    SDL_RenderCopy(renderer_, image->texture.get(), nullptr, &dst);
-    return image->w;
+void Renderer::trimPictureCache() {
+    // A full-screen picture is 3 MB as a texture: keep only those this frame drew, so the
+    // journey's frames, a blow's poses and a map hidden under a conversation do not stay while
+    // nothing shows them; they are decoded again when they next show.
+    // Pictures that failed to load stay as empty entries, so they are not tried again.
+    std::erase_if(pictures_, [&](const auto& entry) {
+        return entry.second.texture && entry.second.usedInFrame != frame_;
+    });
 }
 
 void Renderer::draw(const Ui& ui) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    setColour(palette::black);
-    SDL_RenderClear(renderer_);
-    for (const Screen* s : ui.stack()) {
-        drawScreen(ui, *s);
+    int outputW = 0;
+    int outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    // Placing is done here, in output pixels; the logical size a caller set (it maps the mouse)
+    // is put back once the frame is shown.
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    if (logicalW != 0) {
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
     }
-    if (const auto tip = ui.tooltip()) {
-        drawTooltip(*tip);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderPresent(renderer_);
-    trimTextCache();
-    trimPictureCache(ui);
-}
+    out_ = OutputScale::fit(outputW, outputH);
 
-void Renderer::trimPictureCache(const Ui& ui) {
-    // A full-screen picture is 3 MB as a texture: keep only those the shown screens can draw, so
-    // the journey's frames and a closed fight's poses do not stay for the rest of the game.
-    // Pictures that failed to load stay as empty entries, so they are not tried again.
-    std::unordered_set<std::string> wanted;
-    for (const Screen* s : ui.stack()) {
-        wanted.insert(s->background());
-        for (const Control& c : s->controls()) {
-            if (!c.picture.empty()) {
-                wanted.insert(c.picture);
-            }
+    steps_.clear();
+    source_ = nullptr;
+    screen_ = nullptr;
+    const SDL_Rect output{0, 0, outputW, outputH};
+    const SDL_Rect canvas{out_.left, out_.top, out_.width, out_.height};
+    // The bars beside or above a letterboxed canvas.
+    for (const SDL_Rect& bar :
+         {SDL_Rect{0, 0, outputW, canvas.y}, SDL_Rect{0, canvas.y, canvas.x, canvas.h},
+          SDL_Rect{canvas.x + canvas.w, canvas.y, outputW - canvas.x - canvas.w, canvas.h},
+          SDL_Rect{0, canvas.y + canvas.h, outputW, outputH - canvas.y - canvas.h}}) {
+        if (!empty(bar)) {
+            Step step;
+            step.clip = output;
+            step.at = bar;
+            step.colour = palette::black;
+            add(std::move(step));
         }
     }
-    std::erase_if(pictures_, [&](const auto& entry) {
-        return entry.second.texture && wanted.count(entry.first) == 0;
-    });
+    // Screens are opaque: nothing under the topmost one that fills the canvas can show.
+    const auto& stack = ui.stack();
+    std::size_t first = 0;
+    for (std::size_t i = stack.size(); i-- > 0;) {
+        const Box b = ui.screenBox(*stack[i]);
+        if (b.x <= 0 && b.y <= 0 && b.x + b.w >= kCanvasWidth && b.y + b.h >= kCanvasHeight) {
+            first = i;
+            break;
+        }
+    }
+    const SDL_Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    if (stack.empty() || !sameRect(intersect(rectOf(ui.screenBox(*stack[first])), whole), whole)) {
+        addFill(palette::black, whole, whole);
+    }
+    for (std::size_t i = first; i < stack.size(); ++i) {
+        addScreen(ui, *stack[i]);
+    }
+    if (const auto tip = ui.tooltip()) {
+        // The tooltip comes and goes: never part of the layer.
+        source_ = &tooltipSource_;
+        screen_ = nullptr;
+        changing_.insert(source_);
+        addTooltip(*tip);
+    }
+    noteChanges(ui);
+    present(outputW, outputH);
+
+    if (logicalW != 0) {
+        SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    }
+    trimTextCache();
+    trimPictureCache();
 }
 
-void Renderer::drawScreen(const Ui& ui, const Screen& s) {
+void Renderer::add(Step step) {
+    step.source = source_;
+    step.screen = screen_;
+    steps_.push_back(std::move(step));
+}
+
+void Renderer::noteChanges(const Ui& ui) {
+    // A control whose drawing differs from the last frame's while its screen stayed on show is
+    // one that changes (a value, a hover colour, a blow's pose); it stays marked for as long as
+    // its screen shows. A screen that just appeared changes nothing yet.
+    std::unordered_map<const void*, Source> sources;
+    for (const Step& step : steps_) {
+        if (step.source != nullptr) {
+            Source& s = sources[step.source];
+            s.print = s.print * 31 + step.print() + 1;
+            s.screen = step.screen;
+        }
+    }
+    std::unordered_set<const Screen*> shownBefore;
+    for (const auto& [source, s] : lastSources_) {
+        shownBefore.insert(s.screen);
+    }
+    std::unordered_set<const Screen*> shownNow;
+    for (const auto& [source, s] : sources) {
+        shownNow.insert(s.screen);
+        const auto it = lastSources_.find(source);
+        if (shownBefore.count(s.screen) != 0 &&
+            (it == lastSources_.end() || it->second.print != s.print)) {
+            changing_.insert(source);
+        }
+    }
+    for (const auto& [source, s] : lastSources_) {
+        if (shownNow.count(s.screen) != 0 && sources.count(source) == 0) {
+            changing_.insert(source);
+        }
+    }
+    // Forget the controls of screens no longer shown.
+    std::unordered_set<const void*> live{&tooltipSource_};
+    for (const Screen* screen : ui.stack()) {
+        live.insert(screen);
+        for (const Control& c : screen->controls()) {
+            live.insert(&c);
+        }
+    }
+    std::erase_if(changing_, [&](const void* source) { return live.count(source) == 0; });
+    lastSources_ = std::move(sources);
+}
+
+void Renderer::present(int outputW, int outputH) {
+    // A step may move below every changing step that came before it when it touches none of
+    // them: those make up the layer that is composed once and copied while it stays the same.
+    std::vector<Step> still;
+    std::vector<const Step*> moving;
+    std::vector<SDL_Rect> movingReach;
+    for (const Step& step : steps_) {
+        const SDL_Rect reach = step.reach();
+        if (empty(reach)) {
+            continue;
+        }
+        const bool free = changing_.count(step.source) == 0 &&
+                          std::none_of(movingReach.begin(), movingReach.end(),
+                                       [&](const SDL_Rect& r) { return overlap(r, reach); });
+        if (free) {
+            still.push_back(step);
+        } else {
+            moving.push_back(&step);
+            movingReach.push_back(reach);
+        }
+    }
+    const auto same = [](const std::vector<Step>& a, const std::vector<Step>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](auto& x, auto& y) { return x.sameAs(y); });
+    };
+    // The layer pays off from the second frame with the same still part; a changing picture
+    // (the journey, a blow) is drawn straight away instead.
+    const bool steady = same(still, lastStill_);
+    bool layered = false;
+    if (steady) {
+        layered =
+            (layer_ && layerW_ == outputW && layerH_ == outputH && same(still, layerSteps_)) ||
+            composeLayer(still, outputW, outputH);
+    }
+    if (layered) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+        for (const Step* step : moving) {
+            play(*step);
+        }
+    } else {
+        for (const Step& step : steps_) {
+            play(step);
+        }
+    }
+    lastStill_ = std::move(still);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::composeLayer(const std::vector<Step>& still, int outputW, int outputH) {
+    if (!layer_ || layerW_ != outputW || layerH_ != outputH) {
+        layerSteps_.clear();
+        // Opaque like the pictures, so copying it needs nothing software GL has not built yet.
+        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                       outputW, outputH));
+        if (!layer_) {
+            return false;
+        }
+        // The layer covers every pixel: copying it needs no blending.
+        SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+        layerW_ = outputW;
+        layerH_ = outputH;
+    }
+    if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) {
+        return false;
+    }
+    for (const Step& step : still) {
+        play(step);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerSteps_ = still;
+    return true;
+}
+
+void Renderer::play(const Step& step) {
+    SDL_RenderSetClipRect(renderer_, &step.clip);
+    switch (step.kind) {
+    case Step::Kind::Fill:
+        // A tinted copy of one white pixel: software GL then builds one pipeline fewer for a
+        // frame of pictures, which shortens the first frame.
+        if (SDL_Texture* white = whitePixel()) {
+            SDL_SetTextureColorMod(white, step.colour.r, step.colour.g, step.colour.b);
+            SDL_RenderCopy(renderer_, white, nullptr, &step.at);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, step.colour.r, step.colour.g, step.colour.b, 255);
+            SDL_RenderFillRect(renderer_, &step.at);
+        }
+        break;
+    case Step::Kind::Picture:
+    case Step::Kind::Text:
+        SDL_RenderCopy(renderer_, step.image->texture.get(), nullptr, &step.at);
+        break;
+    case Step::Kind::Quad: {
+        const SDL_Color col{step.colour.r, step.colour.g, step.colour.b, 255};
+        std::array<SDL_Vertex, 4> v{};
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            v[i] = SDL_Vertex{step.quad[i], col, {0.5f, 0.5f}};
+        }
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        // Tinted by its corners' colour, the white pixel again spares a pipeline.
+        SDL_Texture* white = whitePixel();
+        if (white != nullptr) {
+            SDL_SetTextureColorMod(white, 255, 255, 255);
+        }
+        SDL_RenderGeometry(renderer_, white, v.data(), static_cast<int>(v.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        break;
+    }
+    }
+}
+
+SDL_Texture* Renderer::whitePixel() {
+    if (!white_) {
+        SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB888));
+        if (pixel) {
+            SDL_FillRect(pixel.get(), nullptr, SDL_MapRGB(pixel->format, 255, 255, 255));
+            white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
+        }
+        if (white_) {
+            SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_NONE);
+        }
+    }
+    return white_.get();
+}
+
+void Renderer::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {
+    Step step;
+    step.kind = Step::Kind::Fill;
+    step.clip = out_.rect(clip);
+    step.at = out_.rect(at);
+    step.colour = colour;
+    add(std::move(step));
+}
+
+void Renderer::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_Rect& clip) {
+    // In output pixels from the box's scaled edges: every side stays, as thick as the pen, and
+    // the outline grows inwards so a wide border never leaves the shape's box.
+    const SDL_Rect r = out_.rect(at);
+    if (empty(r)) {
+        return;
+    }
+    const int t = std::min(out_.thickness(std::max(1, width)), (std::min(r.w, r.h) + 1) / 2);
+    const SDL_Rect sides[] = {SDL_Rect{r.x, r.y, r.w, t}, SDL_Rect{r.x, r.y + r.h - t, r.w, t},
+                              SDL_Rect{r.x, r.y + t, t, r.h - 2 * t},
+                              SDL_Rect{r.x + r.w - t, r.y + t, t, r.h - 2 * t}};
+    for (const SDL_Rect& side : sides) {
+        if (!empty(side)) {
+            Step step;
+            step.kind = Step::Kind::Fill;
+            step.clip = out_.rect(clip);
+            step.at = side;
+            step.colour = colour;
+            add(std::move(step));
+        }
+    }
+}
+
+void Renderer::addText(const Font& font, const std::string& s, Rgb colour, int x, int y,
+                       const SDL_Rect& clip) {
+    const Image* image = text(font, s, colour);
+    if (image == nullptr) {
+        return;
+    }
+    Font drawn = font;
+    drawn.points = font.points * out_.scale;
+    const int left = out_.x(x);
+    // Laid out at the canvas's size: a face that sets a scaled size a little wider is drawn
+    // narrower rather than cut or pushed into what follows.
+    const int room = out_.x(x + image->designW) - left;
+    Step step;
+    step.kind = Step::Kind::Text;
+    step.clip = out_.rect(clip);
+    step.at =
+        SDL_Rect{left, out_.y(y) - fonts_.layout(drawn).raise, std::min(image->w, room), image->h};
+    step.image = image;
+    add(std::move(step));
+}
+
+void Renderer::addScreen(const Ui& ui, const Screen& s) {
     const SDL_Rect box = rectOf(ui.screenBox(s));
-    // A screen is opaque: whatever is beneath it never shows through a missing background.
-    setClip(box);
-    setColour(palette::black);
-    SDL_RenderFillRect(renderer_, &box);
+    source_ = &s;
+    screen_ = &s;
+    const Image* background = s.background().empty() ? nullptr : picture(s.background());
+    // A screen is opaque: where its background does not reach, it is black.
+    if (background == nullptr || background->w < box.w || background->h < box.h) {
+        addFill(palette::black, box, box);
+    }
     if (!s.background().empty()) {
-        drawPicture(s.background(), s.name(), box, box);
+        addPicture(s.background(), s.name(), box, box);
     }
     for (const Control& c : s.controls()) {
         if (s.effectivelyVisible(c)) {
-            drawControl(ui, s, c, box.x, box.y);
+            source_ = &c;
+            addControl(ui, s, c, box.x, box.y);
         }
     }
 }
 
-void Renderer::drawPicture(const std::string& path, const std::string& label, SDL_Rect at,
-                           const SDL_Rect& clip) {
+void Renderer::addPicture(const std::string& path, const std::string& label, SDL_Rect at,
+                          const SDL_Rect& clip) {
     const SDL_Rect visible = intersect(at, clip);
     if (empty(visible)) {
         return;
     }
     const Image* image = picture(path);
     if (image == nullptr) {
-        drawPlaceholder(label, at, visible);
+        addPlaceholder(label, at, visible);
         return;
     }
     // At its own size from the top-left corner; whatever lies beyond the area is cut off.
-    setClip(visible);
-    const SDL_Rect dst{at.x, at.y, image->w, image->h};
-    SDL_RenderCopy(renderer_, image->texture.get(), nullptr, &dst);
+    Step step;
+    step.kind = Step::Kind::Picture;
+    step.clip = out_.rect(visible);
+    step.at = out_.rect(SDL_Rect{at.x, at.y, image->w, image->h});
+    step.image = image;
+    step.picture = path;
+    add(std::move(step));
 }
 
-void Renderer::drawPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip) {
-    setClip(clip);
-    setColour(kPlaceholderFill);
-    SDL_RenderFillRect(renderer_, &at);
-    setColour(kPlaceholderEdge);
-    SDL_RenderDrawRect(renderer_, &at);
-    drawText(fonts::screenDefault(), label, kPlaceholderText, at.x + 4, at.y + 3);
+void Renderer::addPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip) {
+    addFill(kPlaceholderFill, at, clip);
+    addOutline(kPlaceholderEdge, at, 1, clip);
+    addText(fonts::screenDefault(), label, kPlaceholderText, at.x + 4, at.y + 3, clip);
 }
 
-void Renderer::drawControl(const Ui& ui, const Screen& s, const Control& c, int ox, int oy) {
+void Renderer::addControl(const Ui& ui, const Screen& s, const Control& c, int ox, int oy) {
     const SDL_Rect clip = [&] {
         SDL_Rect r = rectOf(s.bounds(c));
         r.x += ox;
@@ -208,31 +537,23 @@ void Renderer::drawControl(const Ui& ui, const Screen& s, const Control& c, int 
     switch (c.kind) {
     case ControlKind::Picture:
         if (!c.picture.empty()) {
-            drawPicture(c.picture, c.name, at, clip);
+            addPicture(c.picture, c.name, at, clip);
         }
         break;
     case ControlKind::Label:
-        drawLabel(s, c, at, clip);
+        addLabel(c, at, clip);
         break;
     case ControlKind::TextBox:
-        drawTextBox(ui, c, at, clip);
+        addTextBox(ui, c, at, clip);
         break;
-    case ControlKind::Rect: {
-        setClip(clip);
+    case ControlKind::Rect:
         if (c.fillVisible) {
-            setColour(c.fill);
-            SDL_RenderFillRect(renderer_, &at);
+            addFill(c.fill, at, clip);
         }
-        setColour(c.colour);
-        // The outline grows inwards, so a wide border never leaves the shape's box.
-        for (int i = 0; i < std::max(1, c.lineWidth) && 2 * i < std::min(at.w, at.h); ++i) {
-            const SDL_Rect ring{at.x + i, at.y + i, at.w - 2 * i, at.h - 2 * i};
-            SDL_RenderDrawRect(renderer_, &ring);
-        }
+        addOutline(c.colour, at, c.lineWidth, clip);
         break;
-    }
     case ControlKind::Line:
-        drawLine(c, ox + px, oy + py, clip);
+        addLine(c, ox + px, oy + py, clip);
         break;
     case ControlKind::ClickArea:
     case ControlKind::CheckBox:
@@ -240,36 +561,53 @@ void Renderer::drawControl(const Ui& ui, const Screen& s, const Control& c, int 
     }
 }
 
-void Renderer::drawLabel(const Screen&, const Control& c, SDL_Rect at, const SDL_Rect& clip) {
+void Renderer::addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     if (c.text.empty()) {
         return;
     }
-    setClip(clip);
     if (c.autoSize || !c.wrap) {
         // One line; what passes the screen's (or the label's) right edge is cut off.
-        drawText(c.font, c.text, c.colour, at.x, at.y);
+        addText(c.font, c.text, c.colour, at.x, at.y, clip);
         return;
     }
     // Lines of a wrapped label are set 1.1 em apart at most: the boxes were laid out for a face
     // with tighter lines than ours, and a lost last line is worse than touching accents.
     const int step = std::min(fonts_.layout(c.font).height, c.font.pixels() * 11 / 10);
-    const auto lines = wrapWords(
-        c.text, c.w, [&](std::string_view line) { return metrics_.measure(c.font, line).w; });
+    // Measuring every word of a long narration is the costliest part of a frame: kept while the
+    // text stays the same.
+    std::string key = c.font.face;
+    key += '\x1f';
+    key += std::to_string(c.font.pixels());
+    key += c.font.bold ? 'b' : 'r';
+    key += std::to_string(c.w);
+    key += '\x1f';
+    key += c.text;
+    auto found = wrapped_.find(key);
+    if (found == wrapped_.end()) {
+        if (wrapped_.size() >= kWrapCacheLimit) {
+            wrapped_.clear();
+        }
+        found = wrapped_
+                    .emplace(std::move(key), wrapWords(c.text, c.w,
+                                                       [&](std::string_view line) {
+                                                           return metrics_.measure(c.font, line).w;
+                                                       }))
+                    .first;
+    }
+    const auto& lines = found->second;
     int y = at.y;
     for (const auto& line : lines) {
         if (y >= clip.y + clip.h) {
             break;
         }
-        drawText(c.font, line, c.colour, at.x, y);
+        addText(c.font, line, c.colour, at.x, y, clip);
         y += step;
     }
 }
 
-void Renderer::drawTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL_Rect& clip) {
-    setClip(clip);
+void Renderer::addTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     if (c.fillVisible) {
-        setColour(c.fill);
-        SDL_RenderFillRect(renderer_, &at);
+        addFill(c.fill, at, clip);
     }
     constexpr int kMargin = 3;
     const SDL_Rect inner =
@@ -286,43 +624,53 @@ void Renderer::drawTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SD
     const int caretX = metrics_.measure(c.font, beforeCaret).w;
     // Text longer than the box scrolls so that the caret stays in view.
     const int scroll = std::max(0, caretX - inner.w + 1);
-    setClip(inner);
-    drawText(c.font, c.text, c.colour, inner.x - scroll, y);
+    addText(c.font, c.text, c.colour, inner.x - scroll, y, inner);
     if (ui.focusedTextBox() == &c) {
-        setColour(c.colour);
         const int x = inner.x - scroll + caretX;
-        SDL_RenderDrawLine(renderer_, x, y + 1, x, y + lineHeight - 2);
+        addFill(c.colour, SDL_Rect{x, y + 1, 1, std::max(1, lineHeight - 2)}, inner);
     }
 }
 
-void Renderer::drawLine(const Control& c, int ox, int oy, const SDL_Rect& clip) {
-    setClip(clip);
-    const float x1 = static_cast<float>(ox + c.x);
-    const float y1 = static_cast<float>(oy + c.y);
-    const float x2 = static_cast<float>(ox + c.x2);
-    const float y2 = static_cast<float>(oy + c.y2);
-    if (c.lineWidth <= 1) {
-        setColour(c.colour);
-        SDL_RenderDrawLineF(renderer_, x1, y1, x2, y2);
+void Renderer::addLine(const Control& c, int ox, int oy, const SDL_Rect& clip) {
+    const int x1 = ox + c.x;
+    const int y1 = oy + c.y;
+    const int x2 = ox + c.x2;
+    const int y2 = oy + c.y2;
+    const int pen = std::max(1, c.lineWidth);
+    // A thin line covers its end pixel; a wide pen is a band centred on the line, without caps.
+    const int end = pen == 1 ? 1 : 0;
+    if (y1 == y2) {
+        const int left = std::min(x1, x2);
+        addFill(c.colour, SDL_Rect{left, y1 - pen / 2, std::max(x1, x2) - left + end, pen}, clip);
         return;
     }
-    // A wide pen: a quad along the line, as thick as the pen.
-    const float dx = x2 - x1;
-    const float dy = y2 - y1;
+    if (x1 == x2) {
+        const int top = std::min(y1, y2);
+        addFill(c.colour, SDL_Rect{x1 - pen / 2, top, pen, std::max(y1, y2) - top + end}, clip);
+        return;
+    }
+    // A slanted line: a quad along it, as thick as the pen and never thinner than a pixel.
+    const float shift = pen == 1 ? 0.5f : 0.0f;
+    const float ax = out_.fx(static_cast<float>(x1) + shift);
+    const float ay = out_.fy(static_cast<float>(y1) + shift);
+    const float bx = out_.fx(static_cast<float>(x2) + shift);
+    const float by = out_.fy(static_cast<float>(y2) + shift);
+    const float dx = bx - ax;
+    const float dy = by - ay;
     const float len = std::max(0.001f, std::hypot(dx, dy));
-    const float half = static_cast<float>(c.lineWidth) / 2.0f;
+    const float half = std::max(0.5f, static_cast<float>(pen * out_.scale) / 2.0f);
     const float nx = -dy / len * half;
     const float ny = dx / len * half;
-    const SDL_Color col{c.colour.r, c.colour.g, c.colour.b, 255};
-    const std::array<SDL_Vertex, 4> v{
-        SDL_Vertex{{x1 + nx, y1 + ny}, col, {0, 0}}, SDL_Vertex{{x2 + nx, y2 + ny}, col, {0, 0}},
-        SDL_Vertex{{x2 - nx, y2 - ny}, col, {0, 0}}, SDL_Vertex{{x1 - nx, y1 - ny}, col, {0, 0}}};
-    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    Step step;
+    step.kind = Step::Kind::Quad;
+    step.clip = out_.rect(clip);
+    step.colour = c.colour;
+    step.quad = {SDL_FPoint{ax + nx, ay + ny}, SDL_FPoint{bx + nx, by + ny},
+                 SDL_FPoint{bx - nx, by - ny}, SDL_FPoint{ax - nx, ay - ny}};
+    add(std::move(step));
 }
 
-void Renderer::drawTooltip(const Ui::Tooltip& tip) {
+void Renderer::addTooltip(const Ui::Tooltip& tip) {
     const Font font = fonts::screenDefault();
     const TextSize size = metrics_.measure(font, tip.text);
     SDL_Rect box{tip.x, tip.y + 21, size.w + 6, size.h + 4};
@@ -332,13 +680,10 @@ void Renderer::drawTooltip(const Ui::Tooltip& tip) {
         box.y = tip.y - box.h - 2;
     }
     const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-    setClip(canvas);
-    setColour(kTooltipFill);
-    SDL_RenderFillRect(renderer_, &box);
-    setColour(palette::black);
-    SDL_RenderDrawRect(renderer_, &box);
-    setClip(intersect(SDL_Rect{box.x + 1, box.y + 1, box.w - 2, box.h - 2}, canvas));
-    drawText(font, tip.text, palette::black, box.x + 3, box.y + 2);
+    addFill(kTooltipFill, box, canvas);
+    addOutline(palette::black, box, 1, canvas);
+    addText(font, tip.text, palette::black, box.x + 3, box.y + 2,
+            intersect(SDL_Rect{box.x + 1, box.y + 1, box.w - 2, box.h - 2}, canvas));
 }
 
 } // namespace velmora::sdl

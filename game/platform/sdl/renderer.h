@@ -3,23 +3,30 @@
 #include "platform/sdl/assets.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/output_scale.h"
 #include "screens/model/ui.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace velmora::sdl {
 
-// Draws the visible screens of the game onto the 1024x768 canvas. Pictures and rendered texts
-// are kept as textures, so an unchanged frame costs only copies.
+// Draws the visible screens of the game onto the 1024x768 canvas, scaled and letterboxed to the
+// renderer's output of any size. Everything is placed in output pixels from the canvas layout, and
+// texts are rendered at the output's own size, so nothing blurs, loses an edge or outgrows its box.
+// What does not change from frame to frame (backgrounds, pictures, shapes) is composed once into a
+// layer and copied; texts are drawn over it.
 class Renderer {
   public:
     Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One whole frame: black canvas, the stack bottom to top, the tooltip; then presented.
+    // One whole frame: the stack bottom to top, the tooltip; then presented.
     void draw(const Ui& ui);
 
   private:
@@ -27,34 +34,88 @@ class Renderer {
         TexturePtr texture;
         int w = 0;
         int h = 0;
+        int designW = 0;      // a text's width at the canvas's size: its box never grows past it
+        std::uint64_t id = 0; // tells renderings apart when one is freed and another made
         std::uint64_t usedInFrame = 0;
     };
 
-    void drawScreen(const Ui& ui, const Screen& s);
-    void drawControl(const Ui& ui, const Screen& s, const Control& c, int ox, int oy);
-    void drawPicture(const std::string& path, const std::string& label, SDL_Rect at,
-                     const SDL_Rect& clip);
-    void drawPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip);
-    void drawLabel(const Screen& s, const Control& c, SDL_Rect at, const SDL_Rect& clip);
-    void drawTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL_Rect& clip);
-    void drawLine(const Control& c, int ox, int oy, const SDL_Rect& clip);
-    void drawTooltip(const Ui::Tooltip& tip);
-    // Draws one line of text with its top-left at x, y; returns its width.
-    int drawText(const Font& font, const std::string& text, Rgb colour, int x, int y);
+    // One drawing operation of a frame, in output pixels.
+    struct Step {
+        enum class Kind { Fill, Picture, Text, Quad };
+        Kind kind = Kind::Fill;
+        SDL_Rect clip{};
+        SDL_Rect at{};
+        Rgb colour{};
+        const Image* image = nullptr;
+        std::string picture; // what a picture step shows, for telling two layers apart
+        std::array<SDL_FPoint, 4> quad{};
+        const void* source = nullptr; // the control (or screen) it draws; null for the canvas
+        const Screen* screen = nullptr;
+
+        SDL_Rect reach() const; // the output pixels the step can touch
+        bool sameAs(const Step& o) const;
+        std::uint64_t print() const;
+    };
+    struct Source {
+        std::uint64_t print = 0;
+        const Screen* screen = nullptr;
+    };
+
+    // Building the frame's steps from the screens.
+    void addScreen(const Ui& ui, const Screen& s);
+    void addControl(const Ui& ui, const Screen& s, const Control& c, int ox, int oy);
+    void addPicture(const std::string& path, const std::string& label, SDL_Rect at,
+                    const SDL_Rect& clip);
+    void addPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip);
+    void addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip);
+    void addTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL_Rect& clip);
+    void addLine(const Control& c, int ox, int oy, const SDL_Rect& clip);
+    void addTooltip(const Ui::Tooltip& tip);
+    void addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip);
+    void addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_Rect& clip);
+    // One line of text with its top-left at canvas x, y, within clip (canvas pixels).
+    void addText(const Font& font, const std::string& text, Rgb colour, int x, int y,
+                 const SDL_Rect& clip);
+
+    void add(Step step);
+    void noteChanges(const Ui& ui);
+
+    // Playing the steps.
+    void play(const Step& step);
+    SDL_Texture* whitePixel();
+    void present(int outputWidth, int outputHeight);
+    bool composeLayer(const std::vector<Step>& still, int outputWidth, int outputHeight);
+
     const Image* text(const Font& font, const std::string& text, Rgb colour);
     const Image* picture(const std::string& path);
-    void setClip(const SDL_Rect& clip);
-    void setColour(Rgb c, Uint8 alpha = 255);
+    SurfacePtr decodePicture(const std::string& path);
     void trimTextCache();
-    void trimPictureCache(const Ui& ui);
+    void trimPictureCache();
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     Assets& assets_;
     TtfMetrics metrics_;
+    OutputScale out_;
     std::unordered_map<std::string, Image> pictures_;
     std::unordered_map<std::string, Image> texts_;
+    std::unordered_map<std::string, std::vector<std::string>> wrapped_; // a wrapped label's lines
     std::uint64_t frame_ = 0;
+
+    std::vector<Step> steps_;
+    const void* source_ = nullptr; // what the steps being added draw
+    const Screen* screen_ = nullptr;
+    std::uint64_t nextImageId_ = 0;
+    // Controls seen to change while their screen showed: drawn over the layer, not into it.
+    std::unordered_map<const void*, Source> lastSources_;
+    std::unordered_set<const void*> changing_;
+    const char tooltipSource_ = 0;
+    std::vector<Step> lastStill_;  // the unchanging steps of the previous frame
+    std::vector<Step> layerSteps_; // what layer_ holds
+    TexturePtr white_;
+    TexturePtr layer_;
+    int layerW_ = 0;
+    int layerH_ = 0;
 };
 
 } // namespace velmora::sdl
