@@ -54,7 +54,7 @@ const Renderer::Image* Renderer::picture(const std::string& path) {
     if (it == pictures_.end()) {
         Image image;
         const auto file = assets_.file(path);
-        SurfacePtr surface(IMG_Load(file.c_str()));
+        SurfacePtr surface(IMG_Load(utf8Path(file).c_str()));
         if (!surface) {
             assets_.reportMissing(path, IMG_GetError());
         } else {
