@@ -20,7 +20,7 @@ import run_game as rg  # noqa: E402
 # Map hotspot of "Pevnost - Kladivo na temné" (Image9, 308, 480, 73 x 77 on the map at 20, 40):
 # the weakest mogbul.
 MAP_PLACE = (20 + 308 + 36, 40 + 480 + 38)
-FIGHT_KICK = (767 + 18, 539 + 12)            # boj.kop, "Kop"
+FIGHT_KICK = ((1024 - 852) // 2 + 767 + 18, (768 - 687) // 2 + 539 + 12)  # boj.kop on the 852x687 boj
 INFO_OK = (972 + 20, 736 + 12)               # info.ok, 41 x 25
 ERROR_OK = ((1024 - 330) // 2 + 141 + 22, (768 - 213) // 2 + 178 + 15)   # error.ok, 45 x 31
 LEVEL_ATTACK = ((1024 - 290) // 2 + 15 + 34, (768 - 242) // 2 + 145 + 33)  # oknolevel.Picture1
