@@ -9,11 +9,11 @@ namespace glyfotest::win32 {
 
 namespace {
 
-constexpr wchar_t window_class[] = L"GlyfotestForm1";
+constexpr wchar_t windowClass[] = L"GlyfotestForm1";
 
 // A tooltip stays up long enough to read the long sample texts.
-constexpr int tip_width = 300;
-constexpr int tip_show_ms = 15000;
+constexpr int tipWidth = 300;
+constexpr int tipShowMs = 15000;
 
 } // namespace
 
@@ -28,7 +28,7 @@ std::wstring widen(std::string_view utf8) {
     return out;
 }
 
-int font_height(double points) {
+int fontHeight(double points) {
     return -static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
@@ -40,25 +40,25 @@ Form1::Form1(HINSTANCE instance) : instance_(instance) {
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = procedure;
     wc.hInstance = instance;
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(icon_resource));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(icon_resource),
-                                               IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconResource));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconResource), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), 0));
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = window_class;
+    wc.lpszClassName = windowClass;
     RegisterClassExW(&wc);
 
     // A fixed single border with the close box only: no sizing, no minimize or maximize.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    RECT r{0, 0, form_width, form_height};
+    RECT r{0, 0, formWidth, formHeight};
     AdjustWindowRectEx(&r, style, FALSE, 0);
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
     const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
     const std::wstring caption = widen(text::caption);
-    window_ = CreateWindowExW(0, window_class, caption.c_str(), style, x, y, w, h, nullptr, nullptr,
+    window_ = CreateWindowExW(0, windowClass, caption.c_str(), style, x, y, w, h, nullptr, nullptr,
                               instance, this);
 }
 
@@ -82,7 +82,7 @@ HFONT Form1::font(const FontSpec& spec) {
     // Asked for by name only: where Lincoln is not installed, the system's font mapper puts
     // its substitute in, which is exactly what the window is there to show.
     const std::wstring face(spec.face);
-    FontPtr handle(CreateFontW(font_height(spec.points), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL,
+    FontPtr handle(CreateFontW(fontHeight(spec.points), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL,
                                FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                face.c_str()));
@@ -91,12 +91,12 @@ HFONT Form1::font(const FontSpec& spec) {
     return result;
 }
 
-void Form1::create_controls() {
+void Form1::createControls() {
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                             nullptr, instance_, nullptr);
-    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, tip_width);
-    SendMessageW(tips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, tip_show_ms);
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, tipWidth);
+    SendMessageW(tips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, tipShowMs);
 
     for (const ControlSpec& c : controls) {
         const std::wstring text = widen(c.text);
@@ -105,7 +105,7 @@ void Form1::create_controls() {
         int h = c.h;
         HFONT face = font(c.font);
         if (c.kind == Kind::label) {
-            if (c.fit_text) {
+            if (c.fitText) {
                 // Sized to the text in the face the system really gave.
                 HDC dc = GetDC(window_);
                 HGDIOBJ old = SelectObject(dc, face);
@@ -116,7 +116,7 @@ void Form1::create_controls() {
                 w = size.cx;
                 h = size.cy;
             }
-            const DWORD wrap = c.fit_text ? SS_LEFTNOWORDWRAP : SS_LEFT;
+            const DWORD wrap = c.fitText ? SS_LEFTNOWORDWRAP : SS_LEFT;
             control = CreateWindowExW(0, L"STATIC", text.c_str(),
                                       WS_CHILD | WS_VISIBLE | wrap | SS_NOPREFIX | SS_NOTIFY, c.x,
                                       c.y, w, h, window_, nullptr, instance_, nullptr);
@@ -132,7 +132,7 @@ void Form1::create_controls() {
         } else {
             control = CreateWindowExW(
                 0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                c.x, c.y, w, h, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ok_command)),
+                c.x, c.y, w, h, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(okCommand)),
                 instance_, nullptr);
         }
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(face), FALSE);
@@ -150,7 +150,7 @@ void Form1::create_controls() {
             SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
         }
     }
-    SetFocus(GetDlgItem(window_, ok_command));
+    SetFocus(GetDlgItem(window_, okCommand));
 }
 
 void Form1::paint() {
@@ -182,7 +182,7 @@ LRESULT CALLBACK Form1::procedure(HWND window, UINT message, WPARAM w, LPARAM l)
 LRESULT Form1::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_CREATE:
-        create_controls();
+        createControls();
         return 0;
     case WM_PAINT:
         paint();
@@ -199,7 +199,7 @@ LRESULT Form1::handle(UINT message, WPARAM w, LPARAM l) {
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_COMMAND:
-        if (LOWORD(w) == ok_command || LOWORD(w) == IDCANCEL) {
+        if (LOWORD(w) == okCommand || LOWORD(w) == IDCANCEL) {
             // Command1_Click: the only window closes, and with it the program.
             DestroyWindow(window_);
             return 0;

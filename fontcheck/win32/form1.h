@@ -15,7 +15,7 @@ namespace glyfotest::win32 {
 std::wstring widen(std::string_view utf8);
 
 // Height for CreateFontW: the point size at 96 dpi, as a character height (negative).
-int font_height(double points);
+int fontHeight(double points);
 
 struct GdiDeleter {
     void operator()(HGDIOBJ object) const {
@@ -43,7 +43,7 @@ class Form1 {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     HFONT font(const FontSpec& spec);
-    void create_controls();
+    void createControls();
     void paint();
 
     HINSTANCE instance_;
