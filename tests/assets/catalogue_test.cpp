@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -133,6 +134,12 @@ const Entry catalogue[] = {
 
 fs::path asset_dir() {
     return fs::path(VELMORA_ASSET_DIR);
+}
+
+// The catalogue's paths are UTF-8; said so, "příběh" survives on Windows too.
+fs::path entry_path(const char* utf8) {
+    const std::string_view text(utf8);
+    return fs::path(std::u8string(text.begin(), text.end()));
 }
 
 std::vector<std::uint8_t> read_file(const fs::path& p) {
@@ -299,7 +306,7 @@ class Catalogue : public ::testing::TestWithParam<Entry> {};
 
 TEST_P(Catalogue, FileHasItsFormatAndSize) {
     const Entry& e = GetParam();
-    const fs::path p = asset_dir() / e.path;
+    const fs::path p = asset_dir() / entry_path(e.path);
     ASSERT_TRUE(fs::is_regular_file(p)) << p;
     const auto bytes = read_file(p);
     switch (e.format) {
@@ -363,7 +370,7 @@ TEST(CatalogueExtras, FontSamplesAreDrawnFromTwoFaces) {
 TEST(CatalogueExtras, NoStrayFilesBesideTheCatalogue) {
     std::set<fs::path> known;
     for (const Entry& e : catalogue) {
-        known.insert(fs::path(e.path));
+        known.insert(entry_path(e.path));
     }
     for (const auto& f : fs::recursive_directory_iterator(asset_dir())) {
         if (!f.is_regular_file()) {

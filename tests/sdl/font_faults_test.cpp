@@ -3,6 +3,7 @@
 // drawn. With no face at all the game draws no text but keeps running.
 
 #include "platform/sdl/assets.h"
+#include "platform/sdl/fontconfig_handles.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/renderer.h"
 

@@ -1,4 +1,5 @@
 #include "platform/sdl/app.h"
+#include "platform/sdl/host.h"
 
 #include "platform/sdl/fullscreen.h"
 
@@ -43,8 +44,7 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    const bool desktop =
-        std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool desktop = desktopAvailable();
     if (!chosen && !desktop) {
         // No desktop to show a window on: only the console's own driver could. Asking the others
         // would only add their complaints to ours.
@@ -99,7 +99,7 @@ bool FrontEnd::init(std::string& error) {
         return false;
     }
     for (const char* icon : {"icon/velmora.ico", "icon/velmora.png"}) {
-        SurfacePtr image(IMG_Load(assets_->file(icon).c_str()));
+        SurfacePtr image(IMG_Load(utf8Path(assets_->file(icon)).c_str()));
         if (image) {
             SDL_SetWindowIcon(window_.get(), image.get());
             break;

@@ -69,7 +69,7 @@ class FrontEnd {
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlMessageBox> messages_;
     std::unique_ptr<SdlDisplay> display_;
-    XdgOpener opener_;
+    SystemOpener opener_;
     SystemRandom random_;
     std::unique_ptr<FileTrace> trace_;
     SteadyClock clock_;

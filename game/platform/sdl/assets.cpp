@@ -1,5 +1,7 @@
 #include "platform/sdl/assets.h"
 
+#include "platform/sdl/host.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -11,6 +13,11 @@
 namespace velmora::sdl {
 
 namespace fs = std::filesystem;
+
+std::string utf8Path(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 fs::path firstExistingDir(const std::vector<fs::path>& candidates) {
     for (const auto& dir : candidates) {
@@ -27,12 +34,8 @@ fs::path findDataDir() {
     if (const char* env = std::getenv("VELMORA_DATA_DIR"); env != nullptr && *env != '\0') {
         candidates.emplace_back(env);
     }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        candidates.push_back(exe.parent_path() / ".." / "share" / "velmora");
-        // Debian keeps games in /usr/games and their data in /usr/share/games.
-        candidates.push_back(exe.parent_path() / ".." / "share" / "games" / "velmora");
+    for (auto& dir : installedDataDirs()) {
+        candidates.push_back(std::move(dir));
     }
     candidates.emplace_back(VELMORA_SOURCE_ASSETS);
     fs::path found = firstExistingDir(candidates);
@@ -41,13 +44,14 @@ fs::path findDataDir() {
 }
 
 fs::path Assets::file(const std::string& relative) const {
-    // Paths are UTF-8 bytes on Linux; the path keeps them as they are.
-    return root_ / fs::path(relative);
+    // The names are UTF-8; said so, they also reach Windows intact, not through its code page.
+    return root_ / fs::path(std::u8string(relative.begin(), relative.end()));
 }
 
 void Assets::reportMissing(const std::string& relative, const std::string& why) {
     if (reported_.insert(relative).second) {
-        std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file(relative).c_str(), why.c_str());
+        std::fprintf(stderr, "velmora: cannot use %s (%s)\n", utf8Path(file(relative)).c_str(),
+                     why.c_str());
     }
 }
 

@@ -10,9 +10,13 @@ namespace velmora::sdl {
 // The first folder of the list that exists, or an empty path when none does.
 std::filesystem::path firstExistingDir(const std::vector<std::filesystem::path>& candidates);
 
+// A path as UTF-8 text, the form SDL and its libraries take file names in on every system.
+std::string utf8Path(const std::filesystem::path& path);
+
 // Where the game's pictures, pointers, icon, sounds and fonts live: $VELMORA_DATA_DIR, then
-// <folder of the program>/../share/velmora or ../share/games/velmora, then the source tree's
-// assets (when the build keeps that fallback).
+// the installed game's folder (<program>/../share/velmora or, as Debian keeps games,
+// ../share/games/velmora; on Windows the program's own folder), then the source tree's assets
+// (when the build keeps that fallback).
 std::filesystem::path findDataDir();
 
 class Assets {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
 #include "screens/model/font.h"
 
@@ -15,16 +16,7 @@ namespace velmora::sdl {
 // fontconfig's generic family, everything else is asked for by its own name.
 std::string fontconfigFamily(const Font& font);
 
-// What fontconfig chose for a face.
-struct FontMatch {
-    std::string file;
-    int index = 0;
-    bool embolden = false; // fontconfig asks for a synthetic bold: no bold face exists
-    std::string family;
-};
-
-// Every face the game draws with, matched through fontconfig and opened once with SDL_ttf.
-// The game's own faces in <data>/fonts are registered for this process only.
+// Every face the game draws with, found by the platform's FontFinder and opened once with SDL_ttf.
 class FontLibrary {
   public:
     explicit FontLibrary(const std::filesystem::path& appFontDir);
@@ -51,6 +43,7 @@ class FontLibrary {
         Layout layout;
     };
     Entry& entry(const Font& font);
+    FontFinder finder_;
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
 };

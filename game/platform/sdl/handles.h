@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <memory>
 
@@ -26,7 +25,5 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 using CursorPtr = std::unique_ptr<SDL_Cursor, Deleter<SDL_FreeCursor>>;
 using FontPtr = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, Deleter<Mix_FreeChunk>>;
-using FcPatternPtr = std::unique_ptr<FcPattern, Deleter<FcPatternDestroy>>;
-using FcConfigPtr = std::unique_ptr<FcConfig, Deleter<FcConfigDestroy>>;
 
 } // namespace velmora::sdl

@@ -103,7 +103,7 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets)
 
 // The one place a picture file becomes pixels.
 SurfacePtr Renderer::decodePicture(const std::string& path) {
-    return SurfacePtr(IMG_Load(assets_.file(path).c_str()));
+    return SurfacePtr(IMG_Load(utf8Path(assets_.file(path)).c_str()));
 }
 
 const Renderer::Image* Renderer::picture(const std::string& path) {

@@ -1,18 +1,12 @@
 #include "platform/sdl/services.h"
 
-#include "platform/address.h"
 #include "platform/sdl/fullscreen.h"
 #include "screens/model/ui.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace velmora::sdl {
 
@@ -53,7 +47,7 @@ bool SdlAudio::play(const std::string& path) {
     }
     const auto file = assets_.file(path);
     // Loaded by content, not by name: the cue files are RIFF WAVE under a .dat extension.
-    ChunkPtr next(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    ChunkPtr next(Mix_LoadWAV_RW(SDL_RWFromFile(utf8Path(file).c_str(), "rb"), 1));
     // The playing cue stops first, and only a stopped chunk is freed.
     Mix_HaltChannel(0);
     current_.reset();
@@ -116,26 +110,6 @@ void SdlDisplay::announce(std::int32_t, std::int32_t) {
     if (relayout_) {
         relayout_();
     }
-}
-
-int XdgOpener::open(const std::string& address) {
-    // The address is one argument of the vector: no shell ever sees it.
-    std::string program = "xdg-open";
-    std::string argument = addressForOpener(address);
-    std::vector<char*> argv{program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (err != 0) {
-        // Above 32 is success; these mirror "file not found", "out of memory" and "no handler".
-        return err == ENOENT ? 2 : err == ENOMEM ? 8 : 31;
-    }
-    // The opener may outlive the click by minutes: a helper thread reaps it, the game never waits.
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return 42;
 }
 
 double SystemRandom::draw() {

@@ -75,11 +75,22 @@ class SdlDisplay final : public Display {
     std::function<void()> relayout_;
 };
 
+#ifdef _WIN32
+// Hands an address to the shell as the document to open (never a command line), and never
+// waits for it.
+class ShellOpener final : public Opener {
+  public:
+    int open(const std::string& address) override;
+};
+using SystemOpener = ShellOpener;
+#else
 // Hands an address to xdg-open as one argument, never through a shell, and never waits for it.
 class XdgOpener final : public Opener {
   public:
     int open(const std::string& address) override;
 };
+using SystemOpener = XdgOpener;
+#endif
 
 // Uniform in [0, 1), reseeded from the clock before every draw.
 class SystemRandom final : public RandomSource {

@@ -1,0 +1,34 @@
+# The SDL front end on Windows: SDL2 and its libraries cross-built by scripts/build-windows-deps
+# and found through their CMake packages (pass the prefix in CMAKE_FIND_ROOT_PATH).
+find_package(SDL2 CONFIG REQUIRED)
+# SDL2_image decodes JPEG and PNG with its bundled stb here, yet its package file still asks for
+# libjpeg and libpng; empty stand-ins answer for them (a shared SDL2_image passes neither on).
+foreach(stand_in JPEG::JPEG PNG::PNG)
+    if(NOT TARGET ${stand_in})
+        add_library(${stand_in} INTERFACE IMPORTED)
+    endif()
+endforeach()
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+
+add_library(velmora_windows_libraries INTERFACE)
+target_link_libraries(velmora_windows_libraries INTERFACE
+    SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer shell32)
+# Our main() is the program's entry: no SDL2main, no WinMain rewrite.
+target_compile_definitions(velmora_windows_libraries INTERFACE SDL_MAIN_HANDLED
+    WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE)
+
+set(VELMORA_SDL_LIBRARIES velmora_windows_libraries)
+set(VELMORA_SDL_HOST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/font_finder_windows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/host_windows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/opener_windows.cpp)
+
+# A windowed program (no console) carrying the shield emblem as its file icon.
+function(velmora_windows_program target)
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_icon.rc)
+    file(WRITE ${rc} "1 ICON \"${PROJECT_SOURCE_DIR}/assets/icon/velmora.ico\"\n")
+    target_sources(${target} PRIVATE ${rc})
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+endfunction()

@@ -1,0 +1,76 @@
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/fontconfig_handles.h"
+#include "platform/sdl/fonts.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+namespace velmora::sdl {
+
+std::string fontconfigFamily(const Font& font) {
+    if (font.face.empty() || font.face == "MS Sans Serif" || font.face == "MS Shell Dlg") {
+        return "sans-serif";
+    }
+    return font.face;
+}
+
+FontFinder::FontFinder(std::filesystem::path appFontDir) : appFontDir_(std::move(appFontDir)) {
+    if (FcInit() == FcFalse) {
+        throw std::runtime_error("fontconfig could not be initialised");
+    }
+    // The game's own Lincoln is found without the player installing it.
+    // fontconfig accepts a folder that is not there without a word, so that is checked here.
+    const auto dir = appFontDir_.string();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(appFontDir_, ec) ||
+        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcFalse) {
+        std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
+                     dir.c_str());
+    }
+}
+
+FontMatch FontFinder::match(const Font& font) const {
+    FontMatch m;
+    FcPatternPtr pattern(FcPatternCreate());
+    if (!pattern) {
+        return m;
+    }
+    const std::string family = fontconfigFamily(font);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, font.pixels());
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    if (family == "sans-serif") {
+        // The dialogs' texts were laid out for a narrow bitmap sans; today's sans faces run
+        // about a sixth wider, so a semi-condensed cut is preferred where the system has one.
+        FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_SEMICONDENSED);
+    }
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    FcPatternPtr found(FcFontMatch(nullptr, pattern.get(), &result));
+    if (!found) {
+        return m;
+    }
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+        m.file = reinterpret_cast<const char*>(file);
+    }
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(found.get(), FC_FAMILY, 0, &name) == FcResultMatch && name != nullptr) {
+        m.family = reinterpret_cast<const char*>(name);
+    }
+    int index = 0;
+    if (FcPatternGetInteger(found.get(), FC_INDEX, 0, &index) == FcResultMatch) {
+        m.index = index;
+    }
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(found.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch) {
+        m.embolden = embolden == FcTrue;
+    }
+    return m;
+}
+
+} // namespace velmora::sdl
