@@ -469,8 +469,10 @@ void Renderer::addText(const Font& font, const std::string& s, Rgb colour, int x
     Step step;
     step.kind = Step::Kind::Text;
     step.clip = out_.rect(clip);
-    step.at =
-        SDL_Rect{left, out_.y(y) - fonts_.layout(drawn).raise, std::min(image->w, room), image->h};
+    // A line's top is rounded down: the scaled face's own rounding already sets its letters a
+    // little lower, and rounding up as well would push a descender onto a line drawn below.
+    const int top = out_.top + static_cast<int>(std::floor(y * out_.scale));
+    step.at = SDL_Rect{left, top - fonts_.layout(drawn).raise, std::min(image->w, room), image->h};
     step.image = image;
     add(std::move(step));
 }
