@@ -64,6 +64,8 @@ class TextMetrics {
     virtual ~TextMetrics() = default;
     // The size of one unwrapped line of text in this face.
     virtual TextSize measure(const Font& font, std::string_view text) = 0;
+    // Whether the face has a glyph for this character.
+    virtual bool canDraw(const Font& font, char32_t c) = 0;
 };
 
 class RandomSource {

@@ -73,6 +73,7 @@ class FakeOpener final : public Opener {
 class FakeMetrics final : public TextMetrics {
   public:
     TextSize measure(const Font& font, std::string_view text) override;
+    bool canDraw(const Font&, char32_t c) override { return c != 0xFFFF; }
 };
 
 // Draws from a script when one is given, else alternates 0.25 and 0.75.

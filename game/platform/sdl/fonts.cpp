@@ -1,9 +1,14 @@
 #include "fonts.h"
 
+#include "checked_file.h"
+
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace velmora::sdl {
 
@@ -21,12 +26,42 @@ FontLibrary::FontLibrary(const std::filesystem::path& appFontDir) {
     if (FcInit() == FcFalse) {
         throw std::runtime_error("fontconfig could not be initialised");
     }
-    // The game's own Lincoln is found without the player installing it.
-    // fontconfig accepts a folder that is not there without a word, so that is checked here.
-    const auto dir = appFontDir.string();
+    registerGameFaces(appFontDir);
+}
+
+void FontLibrary::registerGameFaces(const std::filesystem::path& dir) {
+    // No folder given: there is no data folder at all, which was said already.
+    if (dir.empty()) {
+        return;
+    }
+    // The game's own Lincoln is found without the player installing it. Each file is checked and
+    // added by itself: fontconfig passes over a broken face without a word, and the labels would
+    // quietly come out in another face.
     std::error_code ec;
-    if (!std::filesystem::is_directory(appFontDir, ec) ||
-        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcFalse) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const auto ext = entry.path().extension().string();
+        if (ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string problem = checkFile(file, FileKind::Font);
+        if (problem.empty()) {
+            int faces = 0;
+            FcPatternPtr face(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0,
+                                              nullptr, &faces));
+            if (!face || FcConfigAppFontAddFile(
+                             nullptr, reinterpret_cast<const FcChar8*>(file.c_str())) == FcFalse) {
+                problem = "not a usable font face";
+            }
+        }
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file.c_str(), problem.c_str());
+        }
+    }
+    if (files.empty()) {
         std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
                      dir.c_str());
     }
@@ -124,13 +159,28 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     }
     const FontMatch m = match(font);
     Entry e;
+    // A face the game asked for by name and did not get: said once, since the texts were laid
+    // out for it and may be cut in another.
+    const std::string family = fontconfigFamily(font);
+    if (family != "sans-serif" && !m.family.empty() &&
+        strcasecmp(m.family.c_str(), family.c_str()) != 0 && substituted_.insert(family).second) {
+        std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n", family.c_str(),
+                     m.family.c_str());
+    }
+    std::string problem;
     if (!m.file.empty()) {
+        problem = checkFile(m.file, FileKind::Font);
+    }
+    if (!m.file.empty() && problem.empty()) {
         // SDL_ttf takes points at 72 dpi, so the pixel size goes in as it is.
         e.font.reset(TTF_OpenFontIndex(m.file.c_str(), font.pixels(), m.index));
     }
     if (!e.font) {
         std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", font.face.c_str(),
-                     font.pixels(), m.file.empty() ? "fontconfig found nothing" : TTF_GetError());
+                     font.pixels(),
+                     m.file.empty()    ? "fontconfig found nothing"
+                     : problem.empty() ? TTF_GetError()
+                                       : (m.file + ": " + problem).c_str());
         e.layout = Layout{0, font.pixels()};
     } else {
         TTF_SetFontHinting(e.font.get(), TTF_HINTING_LIGHT);
@@ -165,6 +215,12 @@ TextSize TtfMetrics::measure(const Font& font, std::string_view text) {
         }
     }
     return size;
+}
+
+bool TtfMetrics::canDraw(const Font& font, char32_t c) {
+    TTF_Font* face = fonts_.get(font);
+    // SDL_ttf looks glyphs up by 32-bit code point; a face draws nothing it does not provide.
+    return face != nullptr && c <= 0x10FFFF && TTF_GlyphIsProvided32(face, c) != 0;
 }
 
 } // namespace velmora::sdl

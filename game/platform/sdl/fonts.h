@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -51,8 +52,10 @@ class FontLibrary {
         Layout layout;
     };
     Entry& entry(const Font& font);
+    void registerGameFaces(const std::filesystem::path& dir);
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
+    std::set<std::string> substituted_;
 };
 
 // Text sizes measured with the very faces the renderer draws with.
@@ -60,6 +63,7 @@ class TtfMetrics final : public TextMetrics {
   public:
     explicit TtfMetrics(FontLibrary& fonts) : fonts_(fonts) {}
     TextSize measure(const Font& font, std::string_view text) override;
+    bool canDraw(const Font& font, char32_t c) override;
 
   private:
     FontLibrary& fonts_;
