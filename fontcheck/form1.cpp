@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "checked_image.h"
 #include "texts.h"
 
 #include <cmath>
@@ -9,6 +10,12 @@
 namespace glyfotest {
 
 namespace {
+
+// Limits far above the shipped files (a 3 KB sample, a 4 KB icon), far below what would hurt.
+constexpr std::size_t max_sample_bytes = 8u << 20;
+constexpr int max_sample_side = 4096;
+constexpr std::size_t max_icon_bytes = 1u << 20;
+constexpr int max_icon_side = 256;
 
 constexpr FontSpec ms_sans_bold_8{"MS Sans Serif", 8.25, true};
 constexpr FontSpec ms_sans_bold_12{"MS Sans Serif", 12.0, true};
@@ -203,13 +210,13 @@ void Form1::style(GtkWidget* widget, const char* css_class) {
 
 GtkWidget* Form1::picture(const std::optional<std::filesystem::path>& file) {
     if (file) {
-        GError* raw = nullptr;
-        GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_file(file->c_str(), &raw));
-        GErrorPtr error(raw);
+        std::string problem;
+        GObjectPtr<GdkPixbuf> pixbuf =
+            load_checked_image(*file, max_sample_bytes, max_sample_side, problem);
         if (pixbuf) {
             return gtk_image_new_from_pixbuf(pixbuf.get());
         }
-        std::fprintf(stderr, "Glyfotest: %s\n", error ? error->message : file->c_str());
+        std::fprintf(stderr, "Glyfotest: cannot use %s (%s)\n", file->c_str(), problem.c_str());
     }
     // Without its sample the picture keeps its place as an empty box.
     GtkWidget* empty = gtk_image_new();
@@ -222,11 +229,10 @@ void Form1::load_icon(const std::optional<std::filesystem::path>& data_dir) {
         return;
     }
     const auto file = *data_dir / "icon" / "velmora.ico";
-    GError* raw = nullptr;
-    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_file(file.c_str(), &raw));
-    GErrorPtr error(raw);
+    std::string problem;
+    GObjectPtr<GdkPixbuf> icon = load_checked_image(file, max_icon_bytes, max_icon_side, problem);
     if (!icon) {
-        std::fprintf(stderr, "Glyfotest: %s\n", error ? error->message : file.c_str());
+        std::fprintf(stderr, "Glyfotest: cannot use %s (%s)\n", file.c_str(), problem.c_str());
         return;
     }
     gtk_window_set_icon(window(), icon.get());
