@@ -100,6 +100,11 @@ struct BadFolder {
         const std::string cur = asset("pointers/place.cur");
         spit(d / "cut.cur", cur.substr(0, cur.size() / 2));
         spit(d / "empty.jpg", "");
+        // Eight bytes of the fight's GIF changed inside its image data: SDL_image 2.6 frees a
+        // wild pointer decoding this one.
+        std::string gif = asset("boj/mogbuloslabeni.gif");
+        gif.replace(823, 8, "\xB6\x4E\x5D\x3A\x74\xE7\xCC\x95");
+        spit(d / "broken.gif", gif);
     }
     TempDir dir;
 };
@@ -159,6 +164,7 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"lying.jpg", "claims 30000x30000 pixels, at most 4096x4096"},
         {"cut.cur", "cut short"},
         {"empty.jpg", "empty"},
+        {"broken.gif", "image data is corrupt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,6 +46,7 @@ void FontLibrary::registerGameFaces(const std::filesystem::path& dir) {
         }
     }
     std::sort(files.begin(), files.end());
+    bool complained = false;
     for (const auto& file : files) {
         std::string problem = checkFile(file, FileKind::Font);
         if (problem.empty()) {
@@ -59,12 +60,16 @@ void FontLibrary::registerGameFaces(const std::filesystem::path& dir) {
         }
         if (!problem.empty()) {
             std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file.c_str(), problem.c_str());
+            complained = true; // that line says why texts may come out in another face
         }
     }
     if (files.empty()) {
         std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
                      dir.c_str());
+        return;
     }
+    // Every game face is in place: a face that still goes missing is news worth a line.
+    reportSubstitutes_ = !complained;
 }
 
 FontLibrary::~FontLibrary() {
@@ -162,7 +167,7 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     // A face the game asked for by name and did not get: said once, since the texts were laid
     // out for it and may be cut in another.
     const std::string family = fontconfigFamily(font);
-    if (family != "sans-serif" && !m.family.empty() &&
+    if (reportSubstitutes_ && family != "sans-serif" && !m.family.empty() &&
         strcasecmp(m.family.c_str(), family.c_str()) != 0 && substituted_.insert(family).second) {
         std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n", family.c_str(),
                      m.family.c_str());

@@ -56,6 +56,7 @@ class FontLibrary {
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
     std::set<std::string> substituted_;
+    bool reportSubstitutes_ = false;
 };
 
 // Text sizes measured with the very faces the renderer draws with.

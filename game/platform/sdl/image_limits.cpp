@@ -1,7 +1,10 @@
 #include "image_limits.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace velmora::sdl {
 
@@ -131,6 +134,65 @@ bool skipSubBlocks(Bytes b, std::size_t& i) {
     return false;
 }
 
+enum class LzwResult { Whole, Short, Corrupt };
+
+// Runs a frame's LZW code stream as a decoder would, without keeping pixels: every code must be
+// one the table can hold, and the frame must not get more pixels than it has. SDL_image's own
+// decoder does not survive every broken stream.
+LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::uint64_t pixels) {
+    constexpr int kMaxCodes = 4096;
+    const int clear = 1 << minCodeSize;
+    const int end = clear + 1;
+    int size = minCodeSize + 1;
+    int next = clear + 2;
+    int prev = -1;
+    std::array<std::uint16_t, kMaxCodes> length{};
+    for (int c = 0; c < clear; ++c) {
+        length[static_cast<std::size_t>(c)] = 1;
+    }
+    std::uint64_t produced = 0;
+    std::uint64_t bit = 0;
+    const std::uint64_t bits = static_cast<std::uint64_t>(data.size()) * 8;
+    while (bit + static_cast<std::uint64_t>(size) <= bits) {
+        int code = 0;
+        for (int i = 0; i < size; ++i, ++bit) {
+            code |= ((data[bit / 8] >> (bit % 8)) & 1) << i;
+        }
+        if (code == clear) {
+            size = minCodeSize + 1;
+            next = clear + 2;
+            prev = -1;
+            continue;
+        }
+        if (code == end) {
+            return produced <= pixels ? LzwResult::Whole : LzwResult::Corrupt;
+        }
+        if (prev < 0) {
+            if (code > clear) {
+                return LzwResult::Corrupt; // after a clear only a single pixel can come
+            }
+        } else {
+            if (code > next || (code == next && next >= kMaxCodes)) {
+                return LzwResult::Corrupt;
+            }
+            if (next < kMaxCodes) {
+                length[static_cast<std::size_t>(next)] = static_cast<std::uint16_t>(
+                    std::min(kMaxCodes, length[static_cast<std::size_t>(prev)] + 1));
+                ++next;
+                if (next == (1 << size) && size < 12) {
+                    ++size;
+                }
+            }
+        }
+        produced += length[static_cast<std::size_t>(code)];
+        if (produced > pixels) {
+            return LzwResult::Corrupt;
+        }
+        prev = code;
+    }
+    return LzwResult::Short;
+}
+
 void readGif(Bytes b, ImageHeader& h, int maxSide) {
     if (b.size() < 13) {
         h.problem = "cut short before its size";
@@ -169,12 +231,39 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
                 return;
             }
             const int local = at(b, i + 8);
+            const std::uint64_t pixels =
+                static_cast<std::uint64_t>(frame.width) * static_cast<std::uint64_t>(frame.height);
             i += 9;
             if ((local & 0x80) != 0) {
                 i += 3u << ((local & 7) + 1);
             }
-            ++i; // LZW minimum code size
-            if (!skipSubBlocks(b, i)) {
+            if (i >= b.size()) {
+                break;
+            }
+            const int minCodeSize = at(b, i++);
+            if (minCodeSize < 2 || minCodeSize > 8) {
+                h.problem =
+                    "not a GIF picture (an LZW code size of " + std::to_string(minCodeSize) + ")";
+                return;
+            }
+            std::vector<std::uint8_t> data;
+            bool closed = false;
+            while (i < b.size()) {
+                const std::size_t n = static_cast<std::size_t>(at(b, i++));
+                if (n == 0) {
+                    closed = true;
+                    break;
+                }
+                for (std::size_t k = 0; k < n && i < b.size(); ++k) {
+                    data.push_back(static_cast<std::uint8_t>(at(b, i++)));
+                }
+            }
+            const LzwResult lzw = checkLzw(data, minCodeSize, pixels);
+            if (lzw == LzwResult::Corrupt) {
+                h.problem = "a GIF frame's image data is corrupt";
+                return;
+            }
+            if (!closed || lzw == LzwResult::Short) {
                 break;
             }
             ++frames;
