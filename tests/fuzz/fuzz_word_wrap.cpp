@@ -1,5 +1,5 @@
-// Word wrap on any text (a hero's name ends up in wrapped labels) and any width: it ends, and no
-// line it makes is wider than the width unless it is a single letter.
+// Word wrap on any text and any width: it ends, and no line it makes is wider than the width
+// unless it is a single letter (trailing spaces, which stay on the last line, not counted).
 
 #include "platform/sdl/word_wrap.h"
 #include "screens/model/utf8.h"
@@ -19,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto measure = [](std::string_view line) {
         return static_cast<int>(utf8::length(line)) * 7;
     };
-    for (const auto& line : sdl::wrapWords(text, width, measure)) {
+    for (std::string_view line : sdl::wrapWords(text, width, measure)) {
+        while (!line.empty() && line.back() == ' ') {
+            line.remove_suffix(1);
+        }
         if (measure(line) > width && utf8::length(line) > 1) {
             std::abort();
         }

@@ -105,6 +105,9 @@ struct BadFolder {
         std::string gif = asset("boj/mogbuloslabeni.gif");
         gif.replace(823, 8, "\xB6\x4E\x5D\x3A\x74\xE7\xCC\x95");
         spit(d / "broken.gif", gif);
+        // A PNG whose chunks run past the end: libpng read on for good over such a one.
+        const std::string png = asset("icon/velmora.png");
+        spit(d / "cut.png", png.substr(0, png.size() - 20));
     }
     TempDir dir;
 };
@@ -165,6 +168,7 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"cut.cur", "cut short"},
         {"empty.jpg", "empty"},
         {"broken.gif", "image data is corrupt"},
+        {"cut.png", "cut short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

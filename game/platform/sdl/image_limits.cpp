@@ -64,8 +64,10 @@ bool isFrameHeader(int marker) {
 }
 
 void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
+    constexpr int kMaxScans = 100; // the game's progressive pictures have ten
     std::size_t i = 2;
     bool sized = false;
+    int scans = 0;
     while (i < b.size()) {
         if (at(b, i) != 0xFF) {
             h.problem = "not a JPEG picture (bytes between its segments)";
@@ -104,6 +106,11 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
             sized = true;
         }
         i += length;
+        if (marker == 0xDA && ++scans > kMaxScans) {
+            // Each progressive scan makes the decoder go over the whole picture again.
+            h.problem = "more than " + std::to_string(kMaxScans) + " scans";
+            return;
+        }
         if (marker == 0xDA) {
             // Entropy-coded data runs to the next marker that is neither a stuffed 0xFF nor a
             // restart marker.
@@ -274,6 +281,25 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
     }
 }
 
+std::uint32_t crc32(Bytes b) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const std::byte x : b) {
+        c = table[(c ^ std::to_integer<std::uint32_t>(x)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
 void readPng(Bytes b, ImageHeader& h, int maxSide) {
     constexpr std::size_t kSignature = 8;
     if (b.size() < kSignature + 8 + 13 || !startsWith(b.subspan(kSignature + 4), "IHDR")) {
@@ -284,15 +310,26 @@ void readPng(Bytes b, ImageHeader& h, int maxSide) {
     if (!h.problem.empty()) {
         return;
     }
+    // Every chunk whole and with its checksum, up to IEND: libpng can be kept busy for good by
+    // damaged chunks, and the game's only PNG is the spare icon.
     std::size_t i = kSignature;
-    while (i + 8 <= b.size()) {
+    while (i + 12 <= b.size()) {
         const std::uint64_t length = be32(b, i);
-        if (startsWith(b.subspan(i + 4), "IEND")) {
-            h.complete = true;
+        if (length > b.size() - i - 12) {
             break;
         }
-        i += 12 + static_cast<std::size_t>(std::min<std::uint64_t>(length, b.size()));
+        const auto body = b.subspan(i + 4, static_cast<std::size_t>(length) + 4);
+        if (crc32(body) != be32(b, i + 8 + static_cast<std::size_t>(length))) {
+            h.problem = "a PNG chunk is damaged";
+            return;
+        }
+        if (startsWith(body, "IEND")) {
+            h.complete = true;
+            return;
+        }
+        i += 12 + static_cast<std::size_t>(length);
     }
+    h.problem = "cut short";
 }
 
 } // namespace
