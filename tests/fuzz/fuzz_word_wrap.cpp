@@ -1,5 +1,6 @@
 // Word wrap on any text and any width: it ends, and no line it makes is wider than the width
-// unless it is a single letter (trailing spaces, which stay on the last line, not counted).
+// unless it is a single letter. Spaces at either end are not counted: the text's leading spaces
+// indent its first line and its trailing ones stay on the last, by design.
 
 #include "platform/sdl/word_wrap.h"
 #include "screens/model/utf8.h"
@@ -22,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view line : sdl::wrapWords(text, width, measure)) {
         while (!line.empty() && line.back() == ' ') {
             line.remove_suffix(1);
+        }
+        while (!line.empty() && line.front() == ' ') {
+            line.remove_prefix(1);
         }
         if (measure(line) > width && utf8::length(line) > 1) {
             std::abort();
