@@ -2,6 +2,7 @@
 // against the cheapest full frame: one full-canvas texture copy, in the same renderer and run.
 
 #include "platform/sdl/app.h"
+#include "scenes.h"
 
 #include <SDL_image.h>
 
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
     Half random;
     SteadyClock clock;
     velmora::Game game(clock, velmora::Platform{audio, boxes, display, links, metrics, random});
-    enterBenchScene(game, "markers");
+    velmora::bench::enterScene(game, "markers");
     Renderer painter(renderer.get(), fonts, assets);
 
     SurfacePtr canvasPicture(IMG_Load(assets.file("Hra/background.jpg").c_str()));

@@ -15,9 +15,8 @@ constexpr int kTicks = 200;
 
 class Ticker final : public velmora::Screen {
   public:
-    Ticker(velmora::Game& game, const velmora::sdl::SteadyClock& clock, std::vector<double>& late)
-        : Screen(game, "Ticker", 1024, 768, "", {},
-                 {{"Warmup", 500, true}, {"Timer1", 100, false}}),
+    Ticker(velmora::Ui& ui, const velmora::sdl::SteadyClock& clock, std::vector<double>& late)
+        : Screen(ui, "Ticker", 1024, 768, "", {}, {{"Warmup", 500, true}, {"Timer1", 100, false}}),
           clock_(clock), late_(late) {
         // Measured from half a second in, as in the game, where no timer runs while the window
         // first shows and the sound device opens.
@@ -54,7 +53,8 @@ int main() {
     std::vector<double> late;
     velmora::Game& game = frontEnd->game();
     const auto& clock = frontEnd->clock();
-    game.ui().registerScreen("Ticker", [&] { return std::make_unique<Ticker>(game, clock, late); });
+    game.ui().registerScreen("Ticker",
+                             [&] { return std::make_unique<Ticker>(game.ui(), clock, late); });
     frontEnd->run([](velmora::Game& g) { g.ui().dispatch([&] { g.ui().show("Ticker"); }); });
     if (late.empty()) {
         return 1;

@@ -23,8 +23,8 @@ struct Fd {
     }
 };
 
-bool read_regular(const std::filesystem::path& file, std::size_t max_bytes,
-                  std::vector<guchar>& bytes, std::string& problem) {
+bool readRegular(const std::filesystem::path& file, std::size_t maxBytes,
+                 std::vector<guchar>& bytes, std::string& problem) {
     Fd fd{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (fd.fd < 0) {
         problem =
@@ -36,12 +36,12 @@ bool read_regular(const std::filesystem::path& file, std::size_t max_bytes,
         problem = "not a regular file";
         return false;
     }
-    if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         problem = "too large: " + std::to_string(st.st_size) + " bytes, at most " +
-                  std::to_string(max_bytes);
+                  std::to_string(maxBytes);
         return false;
     }
-    bytes.resize(max_bytes + 1);
+    bytes.resize(maxBytes + 1);
     std::size_t have = 0;
     while (have < bytes.size()) {
         const ssize_t got = read(fd.fd, bytes.data() + have, bytes.size() - have);
@@ -57,8 +57,8 @@ bool read_regular(const std::filesystem::path& file, std::size_t max_bytes,
         }
         have += static_cast<std::size_t>(got);
     }
-    if (have > max_bytes) {
-        problem = "grew beyond " + std::to_string(max_bytes) + " bytes while read";
+    if (have > maxBytes) {
+        problem = "grew beyond " + std::to_string(maxBytes) + " bytes while read";
         return false;
     }
     bytes.resize(have);
@@ -70,7 +70,7 @@ struct HeaderSize {
     int height = 0;
 };
 
-void on_size_prepared(GdkPixbufLoader*, int width, int height, gpointer data) {
+void onSizePrepared(GdkPixbufLoader*, int width, int height, gpointer data) {
     auto* size = static_cast<HeaderSize*>(data);
     size->width = width;
     size->height = height;
@@ -78,10 +78,10 @@ void on_size_prepared(GdkPixbufLoader*, int width, int height, gpointer data) {
 
 // The size the header gives, from gdk-pixbuf's own loader fed only as far as the header: the
 // bytes are handed over in small pieces and feeding stops as soon as the size is known.
-HeaderSize header_size(const std::vector<guchar>& bytes) {
+HeaderSize headerSize(const std::vector<guchar>& bytes) {
     HeaderSize size;
     GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(on_size_prepared), &size);
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(onSizePrepared), &size);
     constexpr std::size_t piece = 256;
     for (std::size_t at = 0; at < bytes.size() && size.width == 0; at += piece) {
         const std::size_t n = std::min(piece, bytes.size() - at);
@@ -95,38 +95,38 @@ HeaderSize header_size(const std::vector<guchar>& bytes) {
 
 } // namespace
 
-GObjectPtr<GdkPixbuf> load_checked_image(const std::filesystem::path& file, std::size_t max_bytes,
-                                         int max_side, std::string& problem) {
+GObjectPtr<GdkPixbuf> loadCheckedImage(const std::filesystem::path& file, std::size_t maxBytes,
+                                       int maxSide, std::string& problem) {
     std::vector<guchar> bytes;
-    if (!read_regular(file, max_bytes, bytes, problem)) {
+    if (!readRegular(file, maxBytes, bytes, problem)) {
         return nullptr;
     }
-    const HeaderSize size = header_size(bytes);
+    const HeaderSize size = headerSize(bytes);
     if (size.width <= 0 || size.height <= 0) {
         problem = "not a picture gdk-pixbuf can read";
         return nullptr;
     }
-    if (size.width > max_side || size.height > max_side) {
+    if (size.width > maxSide || size.height > maxSide) {
         problem = "the header claims " + std::to_string(size.width) + "x" +
-                  std::to_string(size.height) + " pixels, at most " + std::to_string(max_side) +
-                  "x" + std::to_string(max_side);
+                  std::to_string(size.height) + " pixels, at most " + std::to_string(maxSide) +
+                  "x" + std::to_string(maxSide);
         return nullptr;
     }
     GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
     GError* raw = nullptr;
     const bool written =
         gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), &raw) != FALSE;
-    GErrorPtr write_error(raw);
+    GErrorPtr writeError(raw);
     raw = nullptr;
     const bool closed = gdk_pixbuf_loader_close(loader.get(), &raw) != FALSE;
-    GErrorPtr close_error(raw);
+    GErrorPtr closeError(raw);
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (!written || !closed || pixbuf == nullptr) {
-        const GError* e = write_error ? write_error.get() : close_error.get();
+        const GError* e = writeError ? writeError.get() : closeError.get();
         problem = e != nullptr ? e->message : "cannot be decoded";
         return nullptr;
     }
-    if (gdk_pixbuf_get_width(pixbuf) > max_side || gdk_pixbuf_get_height(pixbuf) > max_side) {
+    if (gdk_pixbuf_get_width(pixbuf) > maxSide || gdk_pixbuf_get_height(pixbuf) > maxSide) {
         problem = "decoded larger than its header said";
         return nullptr;
     }

@@ -11,38 +11,38 @@ namespace glyfotest {
 
 namespace {
 
-bool is_dir(const std::filesystem::path& path) {
+bool isDir(const std::filesystem::path& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
 } // namespace
 
-std::optional<std::filesystem::path> find_data_dir(const char* env_value,
-                                                   const std::filesystem::path& executable,
-                                                   const std::filesystem::path& source_assets) {
-    if (env_value != nullptr && is_dir(env_value)) {
-        return std::filesystem::path(env_value);
+std::optional<std::filesystem::path> findDataDir(const char* envValue,
+                                                 const std::filesystem::path& executable,
+                                                 const std::filesystem::path& sourceAssets) {
+    if (envValue != nullptr && isDir(envValue)) {
+        return std::filesystem::path(envValue);
     }
     if (!executable.empty()) {
         auto installed = executable.parent_path() / ".." / "share" / "velmora";
-        if (is_dir(installed)) {
+        if (isDir(installed)) {
             return installed.lexically_normal();
         }
     }
-    if (is_dir(source_assets)) {
-        return source_assets;
+    if (isDir(sourceAssets)) {
+        return sourceAssets;
     }
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> find_data_dir() {
+std::optional<std::filesystem::path> findDataDir() {
     std::error_code ec;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
         executable.clear();
     }
-    return find_data_dir(std::getenv("VELMORA_DATA_DIR"), executable, GLYFOTEST_SOURCE_ASSETS);
+    return findDataDir(std::getenv("VELMORA_DATA_DIR"), executable, GLYFOTEST_SOURCE_ASSETS);
 }
 
 } // namespace glyfotest

@@ -9,11 +9,11 @@ namespace glyfotest {
 // Where the icon and the sample pictures live. The first candidate that is an
 // existing directory wins: $VELMORA_DATA_DIR, <executable dir>/../share/velmora,
 // then the source tree's assets folder (so a fresh build runs in place).
-std::optional<std::filesystem::path> find_data_dir();
+std::optional<std::filesystem::path> findDataDir();
 
 // The same choice with every input given, for tests.
-std::optional<std::filesystem::path> find_data_dir(const char* env_value,
-                                                   const std::filesystem::path& executable,
-                                                   const std::filesystem::path& source_assets);
+std::optional<std::filesystem::path> findDataDir(const char* envValue,
+                                                 const std::filesystem::path& executable,
+                                                 const std::filesystem::path& sourceAssets);
 
 } // namespace glyfotest

@@ -13,8 +13,8 @@
 namespace glyfotest {
 
 // Client-area size of the window, in pixels.
-inline constexpr int form_width = 411;
-inline constexpr int form_height = 338;
+inline constexpr int formWidth = 411;
+inline constexpr int formHeight = 338;
 
 // A face as the form asks for it. Sizes are in points at 96 dpi and are turned
 // into absolute pixel sizes, so a desktop's own font scaling cannot move the
@@ -29,16 +29,16 @@ struct FontSpec {
 // "Helvetica" reach fontconfig's metric-compatible faces (Liberation Sans,
 // Nimbus Sans), whose widths let the long texts wrap inside their boxes as
 // designed; without them fontconfig's sans-serif face is used.
-inline constexpr FontSpec default_font{"Arial,Helvetica,sans-serif", 8.25, false};
+inline constexpr FontSpec defaultFont{"Arial,Helvetica,sans-serif", 8.25, false};
 
-FontDescriptionPtr font_description(const FontSpec& font);
+FontDescriptionPtr fontDescription(const FontSpec& font);
 
 // The font-check window. Building it needs an initialised GTK; showing it is
 // left to the caller. Closing it (Ok or the close box) destroys the window and
 // quits the innermost GTK main loop.
 class Form1 {
   public:
-    explicit Form1(const std::optional<std::filesystem::path>& data_dir);
+    explicit Form1(const std::optional<std::filesystem::path>& dataDir);
     ~Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -52,7 +52,7 @@ class Form1 {
     // The widget put on the form for that control: the control itself, or the
     // box that clips a wrapping label to its design size.
     GtkWidget* placed(std::string_view name) const;
-    bool has_icon() const { return has_icon_; }
+    bool hasIcon() const { return hasIcon_; }
     bool closed() const { return closed_; }
 
     void show();
@@ -65,20 +65,20 @@ class Form1 {
     };
 
     void put(std::string name, GtkWidget* widget, GtkWidget* placed, int x, int y);
-    void style(GtkWidget* widget, const char* css_class);
+    void style(GtkWidget* widget, const char* cssClass);
     GtkWidget* picture(const std::optional<std::filesystem::path>& file);
-    void load_icon(const std::optional<std::filesystem::path>& data_dir);
+    void loadIcon(const std::optional<std::filesystem::path>& dataDir);
 
-    static gboolean draw_frame(GtkWidget* widget, cairo_t* cr, gpointer);
-    static void on_realize(GtkWidget* widget, gpointer);
-    static void on_destroy(GtkWidget*, gpointer self);
-    static void on_ok(GtkButton*, gpointer self);
+    static gboolean drawFrame(GtkWidget* widget, cairo_t* cr, gpointer);
+    static void onRealize(GtkWidget* widget, gpointer);
+    static void onDestroy(GtkWidget*, gpointer self);
+    static void onOk(GtkButton*, gpointer self);
 
     GObjectPtr<GtkWidget> window_;
     GObjectPtr<GtkCssProvider> css_;
     GtkWidget* fixed_ = nullptr;
     std::vector<Control> controls_;
-    bool has_icon_ = false;
+    bool hasIcon_ = false;
     bool closed_ = false;
 };
 

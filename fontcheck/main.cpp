@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Glyfotest: cannot open the display\n");
         return 1;
     }
-    glyfotest::Form1 form(glyfotest::find_data_dir());
+    glyfotest::Form1 form(glyfotest::findDataDir());
     form.show();
     gtk_main();
     return 0;

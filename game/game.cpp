@@ -14,6 +14,8 @@
 #include "screens/win/win.h"
 #include "state/hero_sheet.h"
 
+#include <stdexcept>
+
 namespace velmora {
 
 namespace {
@@ -25,7 +27,12 @@ template <class T> Ui::Factory make(Game& game) {
 } // namespace
 
 Game::Game(const Clock& clock, Platform platform)
-    : platform_(platform), ui_(clock, platform_.metrics, platform_.trace) {
+    : ui_(clock, platform.metrics, platform.trace), audio_(platform.audio, ui_.trace()),
+      messages_(platform.messages, ui_.trace()), display_(platform.display, ui_.trace()),
+      opener_(platform.opener, ui_.trace()), platform_{audio_,           messages_,
+                                                       display_,         opener_,
+                                                       platform.metrics, platform.random,
+                                                       platform.trace} {
     using namespace screens;
     ui_.registerScreen("start", make<screens::start>(*this));
     ui_.registerScreen("Hra", make<Hra>(*this));
@@ -46,7 +53,11 @@ void Game::start() {
 }
 
 HeroSheet Game::sheet() {
-    return HeroSheet(ui_.load("Hra"));
+    Screen* map = ui_.find("Hra");
+    if (map == nullptr) {
+        throw std::logic_error("the hero sheet was read before the map was loaded");
+    }
+    return HeroSheet(*map);
 }
 
 } // namespace velmora

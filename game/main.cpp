@@ -1,7 +1,6 @@
 #include "platform/sdl/app.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 int main() {
     std::string error;
@@ -10,14 +9,6 @@ int main() {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    // A benchmark may ask for a scene straight away instead of the start-up dialog.
-    const char* scene = std::getenv("VELMORA_BENCH_SCENE");
-    frontEnd->run([scene](velmora::Game& game) {
-        if (scene != nullptr && *scene != '\0') {
-            velmora::sdl::enterBenchScene(game, scene);
-        } else {
-            game.start();
-        }
-    });
+    frontEnd->run([](velmora::Game& game) { game.start(); });
     return 0;
 }

@@ -1,7 +1,7 @@
 // The battle screen on the virtual clock: the exchange of blows, the spells, the end of a fight
 // and its rewards, the value labels.
 
-#include "game/screens/error/notice.h"
+#include "screens/error/notice.h"
 #include "support/fight_steps.h"
 
 #include <gtest/gtest.h>
@@ -103,24 +103,24 @@ TEST_F(Fight, EachPhaseRunsItsStepsInOrder) {
 
     std::size_t mark = h.trace.lines.size();
     h.click("boj", "hnev");
-    EXPECT_EQ(traceSince(h, mark),
+    EXPECT_EQ(traceSince(h.trace, mark),
               (std::vector<std::string>{
                   "text boj.bojmana 5", "text boj.mogbulzdravi 80", "visible boj.kop 0",
                   "visible boj.sek 0", "visible boj.hnev 0", "visible boj.oslabeni 0",
                   "visible boj.smrt 0", "visible boj.mogbulau 1", "visible boj.pichnev 1"}));
     mark = h.trace.lines.size();
     h.advance(400); // only the first visible of the hero's and mogbul's pictures goes in step 1
-    EXPECT_EQ(traceSince(h, mark),
+    EXPECT_EQ(traceSince(h.trace, mark),
               (std::vector<std::string>{"visible boj.mogbulau 0", "visible boj.pichnev 0",
                                         "colour boj.Bojzdravi 255,0,0"}));
     mark = h.trace.lines.size();
     h.advance(200);
-    EXPECT_EQ(traceSince(h, mark),
+    EXPECT_EQ(traceSince(h.trace, mark),
               (std::vector<std::string>{"visible boj.mogbulsek 1", "text boj.Bojzdravi 8",
                                         "visible boj.rytirau 1"}));
     mark = h.trace.lines.size();
     h.advance(400);
-    EXPECT_EQ(traceSince(h, mark),
+    EXPECT_EQ(traceSince(h.trace, mark),
               (std::vector<std::string>{"visible boj.mogbulsek 0", "visible boj.kop 1",
                                         "visible boj.sek 1", "visible boj.hnev 1",
                                         "visible boj.oslabeni 1", "visible boj.smrt 1",
@@ -131,7 +131,7 @@ TEST_F(Fight, EachPhaseRunsItsStepsInOrder) {
     h.click("boj", "kop");
     mark = h.trace.lines.size();
     h.advance(400); // the hero's picture in step 1, the mogbul's only in step 4
-    EXPECT_EQ(traceSince(h, mark),
+    EXPECT_EQ(traceSince(h.trace, mark),
               (std::vector<std::string>{"visible boj.rytirkop 0", "colour boj.mogbulzdravi 255,0,0",
                                         "visible boj.mogbulau 0"}));
 }
@@ -283,7 +283,7 @@ TEST_F(Fight, VictoryIsFoundByTheEnemyTurnAndTheClosingStepsPayTheRewards) {
     h.advance(1);
     EXPECT_FALSE(h.loaded("boj"));
 
-    const auto since = traceSince(h, mark);
+    const auto since = traceSince(h.trace, mark);
     EXPECT_EQ(countOf(since, "visible boj.mogbulkop 1") +
                   countOf(since, "visible boj.mogbulsek 1") +
                   countOf(since, "visible boj.rytirau 1"),
@@ -407,8 +407,7 @@ TEST_F(Fight, AClickOnTheHerosHealthBelowOneEndsTheProgramWithoutClosingSteps) {
             // The notice comes up as it is, then everything stops.
             EXPECT_EQ(fresh.stack().back(), "error");
             EXPECT_EQ(fresh.text("error", "text"), "");
-            EXPECT_EQ(fresh.trace.lines.back().substr(fresh.trace.lines.back().find(' ') + 1),
-                      "end");
+            EXPECT_EQ(withoutTime(fresh.trace.lines.back()), "end");
         } else {
             EXPECT_FALSE(fresh.loaded("error"));
         }

@@ -1,6 +1,6 @@
 // The conversation screen: its page, its OK and OK's colours.
 
-#include "game/screens/error/notice.h"
+#include "screens/error/notice.h"
 #include "support/fight_steps.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST_F(Conversations, OkRunsItsFourStepsInOrder) {
     run(h, [&] { h.ui().show("info"); }); // the conversation in front of the notice
     const std::size_t mark = h.trace.lines.size();
     h.click("info", "ok");
-    const auto lines = traceSince(h, mark);
+    const auto lines = traceSince(h.trace, mark);
     EXPECT_EQ(lines, (std::vector<std::string>{"show Hra", "enable Hra", "show error",
                                                "unload info", "cue sound/klik.dat"}));
     EXPECT_EQ(h.stack().back(), "error");

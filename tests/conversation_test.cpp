@@ -3,8 +3,8 @@
 
 #include "support/play_steps.h"
 
-#include "game/screens/model/colour.h"
-#include "game/screens/model/utf8.h"
+#include "screens/model/colour.h"
+#include "screens/model/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Whole games on the virtual clock, played through clicks only: one won, one lost.
 
 #include "support/play_steps.h"
+#include "support/trace_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ const std::string kDeathTitle = "Zemřel jste pane";
 void expectEnded(Harness& h) {
     EXPECT_TRUE(h.ended());
     ASSERT_FALSE(h.trace.lines.empty());
-    const std::string& last = h.trace.lines.back();
-    EXPECT_EQ(last.substr(last.find(' ') + 1), "end");
+    EXPECT_EQ(withoutTime(h.trace.lines.back()), "end");
 }
 
 TEST(FullGame, WonByKickingThroughAllElevenPlaces) {
@@ -111,6 +111,40 @@ TEST(FullGame, LostAtTheFirstFightEndsThroughTheCredits) {
     EXPECT_FALSE(h.loaded("win")) << "a lost game never shows the victory screen";
     h.click("about", "Label8");
     expectEnded(h);
+}
+
+// The watcher opens the level-up window over the conversation; a player who closes the
+// conversation first still finds the window on top of the map and gets the bonus, after the 2nd
+// victory and after the 10th, the last level-up of the game.
+TEST(FullGame, ALevelUpWindowLeftOpenComesBackOverTheMap) {
+    Harness h;
+    h.random.script = std::deque<double>(4000, 0.25);
+    createHero(h, "Bořivoj", "valecnik", "mec2");
+    HeroSheet sheet = h.sheet();
+    for (std::size_t i = 0; i < 10; ++i) {
+        const int victories = static_cast<int>(i) + 1;
+        SCOPED_TRACE(kWinningOrder[i]);
+        healUp(h);
+        h.click("Hra", kWinningOrder[i]);
+        h.advance(kJourney);
+        kickUntilWon(h);
+        h.advance(500);
+        if (victories % 2 == 1) {
+            closeConversationAndNotice(h);
+            continue;
+        }
+        ASSERT_TRUE(h.visible("oknolevel"));
+        const int attack = sheet.get(Field::utok);
+        h.click("info", "ok");
+        EXPECT_EQ(h.stack().back(), "oknolevel");
+        h.click("oknolevel", "Picture1");
+        EXPECT_FALSE(h.loaded("oknolevel"));
+        EXPECT_EQ(sheet.get(Field::utok), attack + 1);
+        EXPECT_EQ(sheet.get(Field::lalevel), 1 + victories / 2);
+        if (h.visible("error")) {
+            h.click("error", "ok");
+        }
+    }
 }
 
 } // namespace

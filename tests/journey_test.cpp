@@ -106,7 +106,7 @@ TEST_F(Journey, AFirstVisitRunsItsStepsInOrder) {
     const std::size_t mark = h.trace.lines.size();
     openFightNow(h, v);
     EXPECT_FALSE(fightLoadedAtRewards);
-    const auto lines = traceSince(h, mark);
+    const auto lines = traceSince(h.trace, mark);
     EXPECT_TRUE(inOrder(
         lines, {"load info", "show info", "hide info", "visible info.star2 1",
                 "text info.Hrad Hrad - Zkušební", "text info.povidani Vyprávění o hradu.",

@@ -2,7 +2,9 @@
 
 #include "support/screens_steps.h"
 
-#include "game/screens/about/about.h"
+#include "screens/about/about.h"
+
+#include "support/hover_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +137,7 @@ TEST(Victory, OkShowsTheCreditsWhichEndTheGame) {
     h.click("win", "Label6");
     EXPECT_FALSE(h.loaded("win"));
     EXPECT_EQ(h.stack(), (std::vector<std::string>{"start", "Hra", "about"}));
-    EXPECT_GE(traceIndex(h, "unload win"), traceIndex(h, "show about"));
+    EXPECT_GE(traceIndex(h.trace, "unload win"), traceIndex(h.trace, "show about"));
 
     h.advance(3800);
     const auto cues = h.audio.played.size();
@@ -145,27 +147,16 @@ TEST(Victory, OkShowsTheCreditsWhichEndTheGame) {
 }
 
 TEST(Victory, OkHoverColours) {
-    struct Step {
-        const char* target; // nullptr: the background
-        Rgb ok;
-    };
-    const std::vector<Step> steps{{"Label6", palette::gold},
-                                  {"Label4", palette::gold},
-                                  {nullptr, palette::bronze},
-                                  {"Label6", palette::gold},
-                                  {nullptr, palette::bronze}};
     Harness h;
     toMap(h);
     h.sheet().set(Field::vitestvi, 11);
     h.advance(500);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].target != nullptr) {
-            h.move("win", steps[i].target);
-        } else {
-            h.moveToBackground("win");
-        }
-        EXPECT_EQ(h.screen("win").colour("Label6"), steps[i].ok) << "step " << i;
-    }
+    expectHoverColours(h, "win", "Label6",
+                       {{"Label6", palette::gold},
+                        {"Label4", palette::gold},
+                        {"", palette::bronze},
+                        {"Label6", palette::gold},
+                        {"", palette::bronze}});
 }
 
 // The credits.
@@ -229,17 +220,17 @@ TEST_P(CreditsOkCase, ClosesThenClicksOrEndsWithoutAClick) {
     EXPECT_EQ(h.ended(), c.ends);
     if (c.ends) {
         EXPECT_EQ(h.audio.played, cuesBefore);
-        EXPECT_EQ(traceIndex(h, "unload about", mark), -1);
-        EXPECT_EQ(traceIndex(h, "end", mark), static_cast<int>(mark));
+        EXPECT_EQ(traceIndex(h.trace, "unload about", mark), -1);
+        EXPECT_EQ(traceIndex(h.trace, "end", mark), static_cast<int>(mark));
     } else {
         EXPECT_FALSE(h.loaded("about"));
         std::vector<std::string> expected = cuesBefore;
         expected.push_back("sound/klik.dat");
         EXPECT_EQ(h.audio.played, expected);
         // Closed first, then the click.
-        const int closed = traceIndex(h, "unload about", mark);
+        const int closed = traceIndex(h.trace, "unload about", mark);
         ASSERT_GE(closed, 0);
-        EXPECT_LT(closed, traceIndex(h, "cue sound/klik.dat", mark));
+        EXPECT_LT(closed, traceIndex(h.trace, "cue sound/klik.dat", mark));
         EXPECT_EQ(h.stack(), (std::vector<std::string>{"start", "Hra"}));
     }
     EXPECT_TRUE(h.messages.shown.empty());
@@ -280,14 +271,11 @@ TEST(Credits, AddressAndLogoOpenTheMakersAddressEachClick) {
     for (const char* control : {"Picture2", "Picture2", "Label2"}) {
         h.click("about", control);
     }
-    EXPECT_EQ(h.opener.opened, (std::vector<std::string>{"https://www.velmora.example",
-                                                         "https://www.velmora.example",
-                                                         "https://www.velmora.example"}));
-    int asShown = 0;
-    for (const auto& line : h.trace.lines) {
-        asShown += line.ends_with(" open www.velmora.example") ? 1 : 0;
-    }
-    EXPECT_EQ(asShown, 3);
+    // The game names the address as it stands; the desktop's opener puts https:// in front.
+    EXPECT_EQ(h.opener.opened,
+              (std::vector<std::string>{"www.velmora.example", "www.velmora.example",
+                                        "www.velmora.example"}));
+    EXPECT_EQ(countOf(traceSince(h.trace), "open www.velmora.example"), 3);
     EXPECT_TRUE(h.visible("about"));
 }
 
@@ -303,27 +291,16 @@ TEST(Credits, AFailingOpenerChangesNothing) {
 }
 
 TEST(Credits, OkHoverColours) {
-    struct Step {
-        const char* target; // nullptr: the background
-        Rgb ok;
-    };
-    const std::vector<Step> steps{{"Label8", palette::amber},
-                                  {"Label3", palette::amber},
-                                  {nullptr, palette::gold},
-                                  {"Label8", palette::amber},
-                                  {nullptr, palette::gold}};
     Harness h;
     h.toMenu();
     h.click("Menu", "Image2");
     h.advance(3800);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].target != nullptr) {
-            h.move("about", steps[i].target);
-        } else {
-            h.moveToBackground("about");
-        }
-        EXPECT_EQ(h.screen("about").colour("Label8"), steps[i].ok) << "step " << i;
-    }
+    expectHoverColours(h, "about", "Label8",
+                       {{"Label8", palette::amber},
+                        {"Label3", palette::amber},
+                        {"", palette::gold},
+                        {"Label8", palette::amber},
+                        {"", palette::gold}});
 }
 
 } // namespace

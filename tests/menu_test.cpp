@@ -3,6 +3,8 @@
 
 #include "support/screens_steps.h"
 
+#include "support/hover_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -305,7 +307,7 @@ TEST_P(MenuHover, LightsUpAndFormMoveRestoresAll) {
     Screen& menu = h.screen("Menu");
     const std::vector<std::string> names{"valecnik", "Kouzelnik", "obchodnik", "Label5"};
 
-    h.move("Menu", hv.control);
+    hoverOver(h, "Menu", hv.control);
     if (hv.back) {
         EXPECT_EQ(menu.control(hv.control).fill, palette::gold);
     } else {

@@ -2,6 +2,8 @@
 
 #include "support/screens_steps.h"
 
+#include "support/hover_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,25 +201,18 @@ TEST(Notice, TextKeepsItsWrappingFrame) {
 
 // Hover on Ok: bronze over it; gold again over the background or the text; the title does nothing.
 TEST(Notice, OkHoverColours) {
-    struct Step {
-        const char* target; // a control, or nullptr for the background
-        Rgb ok;
-    };
-    const std::vector<Step> steps{{"ok", palette::bronze},  {"text", palette::gold},
-                                  {"ok", palette::bronze},  {nullptr, palette::gold},
-                                  {"ok", palette::bronze},  {"nadpis", palette::bronze},
-                                  {nullptr, palette::gold}, {"nadpis", palette::gold}};
     Harness h;
     h.toMenu();
     raise(h, kVictoryText);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].target != nullptr) {
-            h.move("error", steps[i].target);
-        } else {
-            h.moveToBackground("error");
-        }
-        EXPECT_EQ(h.screen("error").colour("ok"), steps[i].ok) << "step " << i;
-    }
+    expectHoverColours(h, "error", "ok",
+                       {{"ok", palette::bronze},
+                        {"text", palette::gold},
+                        {"ok", palette::bronze},
+                        {"", palette::gold},
+                        {"ok", palette::bronze},
+                        {"nadpis", palette::bronze},
+                        {"", palette::gold},
+                        {"nadpis", palette::gold}});
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include "support/harness.h"
 
-#include "game/platform/odkaz.h"
-#include "game/platform/random.h"
-#include "game/platform/rozliseni.h"
+#include "platform/address.h"
+#include "platform/odkaz.h"
+#include "platform/random.h"
+#include "platform/rozliseni.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,14 @@ TEST(Odkaz, ABareHostNameGetsHttpsAndAFullAddressIsKept) {
     EXPECT_EQ(addressForOpener("/usr/share/doc/velmora"), "/usr/share/doc/velmora");
 }
 
-TEST(Odkaz, EachCallIsOneRequestAndTheResultIsPassedBack) {
+TEST(Odkaz, EachCallIsOneRequestTracedAtTheSeamAndTheResultIsPassedBack) {
     Harness h;
     h.opener.result = 2;
-    EXPECT_EQ(OtevriOdkaz(h.game(), "www.velmora.example"), 2);
-    EXPECT_EQ(OtevriOdkaz(h.game(), "www.velmora.example"), 2);
-    EXPECT_EQ(h.opener.opened, (std::vector<std::string>{"https://www.velmora.example",
-                                                         "https://www.velmora.example"}));
+    EXPECT_EQ(OtevriOdkaz(h.game().platform().opener, "www.velmora.example"), 2);
+    EXPECT_EQ(OtevriOdkaz(h.game().platform().opener, "www.velmora.example"), 2);
+    EXPECT_EQ(h.opener.opened,
+              (std::vector<std::string>{"www.velmora.example", "www.velmora.example"}));
+    EXPECT_EQ(countOf(h.trace.lines, "0 open www.velmora.example"), 2);
 }
 
 TEST(RandomDraw, MapsTheUnitIntervalToOneOrTwo) {

@@ -4,7 +4,7 @@
 
 #include "support/harness.h"
 
-#include "game/screens/model/utf8.h"
+#include "screens/model/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +134,7 @@ TEST(RandomPlay, TwoHundredThousandEventsKeepEveryRule) {
         player.step(*h);
         ASSERT_NO_FATAL_FAILURE(expectSheetRules(*h)) << "event " << event;
         ASSERT_NO_FATAL_FAILURE(expectScreensSane(*h)) << "event " << event;
-        ASSERT_TRUE(h->ui().escapedErrors().empty()) << "event " << event;
+        ASSERT_TRUE(h->escapedErrors.empty()) << "event " << event;
     }
     RecordProperty("games", games);
 }

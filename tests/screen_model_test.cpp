@@ -1,7 +1,7 @@
 // Screen operations and input dispatch of the screen model.
 
-#include "support/harness.h"
 #include "support/probe_screen.h"
+#include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 class ScreenModel : public ::testing::Test {
   protected:
     ScreenModel() {
-        registerProbe(h.game(), log, "probe");
-        registerProbe(h.game(), other, "small", 100, 100);
+        registerProbe(h.ui(), log, "probe");
+        registerProbe(h.ui(), other, "small", 100, 100);
     }
     void run(const std::function<void()>& f) { h.ui().dispatch(f); }
     std::vector<std::string> events() const {
@@ -33,7 +33,7 @@ class ScreenModel : public ::testing::Test {
         h.moveAt(cx, cy);
     }
 
-    Harness h;
+    ModelHarness h;
     ProbeLog log;
     ProbeLog other;
 };
@@ -174,7 +174,7 @@ TEST_F(ScreenModel, AClickHidesTheTipUntilThePointerMovesToAnotherControl) {
 
 TEST_F(ScreenModel, AScreenThatComesUpUnderARestingPointerHidesTheTip) {
     ProbeLog coverLog;
-    registerProbe(h.game(), coverLog, "cover", 1024, 768);
+    registerProbe(h.ui(), coverLog, "cover", 1024, 768);
     run([&] { h.ui().show("probe"); });
     moveProbe(320, 120);
     h.advance(500);
@@ -182,6 +182,81 @@ TEST_F(ScreenModel, AScreenThatComesUpUnderARestingPointerHidesTheTip) {
     run([&] { h.ui().show("cover"); });
     EXPECT_FALSE(h.ui().tooltip());
 }
+
+TEST_F(ScreenModel, ADisabledScreenShowsNoTooltipAndTakesNoPointerMoves) {
+    run([&] {
+        h.ui().show("probe");
+        h.ui().disable("probe");
+    });
+    moveProbe(320, 120); // "tipped"
+    EXPECT_FALSE(h.ui().nextDeadline());
+    h.advance(2000);
+    EXPECT_FALSE(h.ui().tooltip());
+    moveProbe(25, 25);  // the caption, whose move handler would write it down
+    moveProbe(380, 20); // the bare background
+    EXPECT_EQ(events(), std::vector<std::string>{"Form_Load"});
+    EXPECT_EQ(h.ui().pointerAt(312 + 320, 234 + 120), Pointer::Screen); // still drawn
+
+    run([&] { h.ui().enable("probe"); });
+    moveProbe(330, 130);
+    h.advance(500);
+    EXPECT_TRUE(h.ui().tooltip());
+}
+
+// A click is a press and a release over the same control of the same screen.
+struct PressRelease {
+    const char* what;
+    std::pair<int, int> press, release; // canvas points
+    std::vector<std::string> probeEvents, smallEvents;
+};
+
+void PrintTo(const PressRelease& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class PressAndRelease : public ScreenModel, public ::testing::WithParamInterface<PressRelease> {};
+
+TEST_P(PressAndRelease, ClicksOnlyWhenBothAreOverTheSameControl) {
+    run([&] {
+        h.ui().show("probe");
+        h.ui().show("small");
+    });
+    const auto& c = GetParam();
+    h.pressAt(c.press.first, c.press.second);
+    h.moveAt(c.release.first, c.release.second);
+    h.releaseAt(c.release.first, c.release.second);
+    std::vector<std::string> probe, small;
+    for (const auto& e : events()) {
+        if (e.ends_with("_Click")) {
+            probe.push_back(e);
+        }
+    }
+    for (const auto& e : other.events) {
+        if (e.first.ends_with("_Click")) {
+            small.push_back(e.first);
+        }
+    }
+    EXPECT_EQ(probe, c.probeEvents);
+    EXPECT_EQ(small, c.smallEvents);
+}
+
+// The probe is centred at (312, 234); the 100x100 "small" above it at (462, 334).
+INSTANTIATE_TEST_SUITE_P(
+    Table, PressAndRelease,
+    ::testing::Values(
+        PressRelease{"same control", {522, 254}, {540, 280}, {"hot_Click"}, {}},
+        PressRelease{"another control", {522, 254}, {340, 260}, {}, {}},
+        PressRelease{"from the background onto a control", {700, 480}, {522, 254}, {}, {}},
+        PressRelease{"onto the same control of another screen", {340, 260}, {480, 350}, {}, {}},
+        PressRelease{"released outside the window", {522, 254}, {-5, 254}, {}, {}},
+        PressRelease{"on the screen above", {475, 346}, {478, 349}, {}, {"pic_Click"}}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return name;
+    });
 
 TEST_F(ScreenModel, ATimerTickThatChangesNothingCostsNoRedraw) {
     run([&] {

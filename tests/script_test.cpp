@@ -1,7 +1,7 @@
 // The conversation script as data: which slots a page sets, which it leaves alone, and how the
 // hero's name goes in.
 
-#include "game/adventure/script.h"
+#include "adventure/script.h"
 
 #include <gtest/gtest.h>
 

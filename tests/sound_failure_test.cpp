@@ -4,7 +4,7 @@
 #include "support/harness.h"
 #include "support/probe_screen.h"
 
-#include "game/platform/zvuk.h"
+#include "platform/zvuk.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +52,13 @@ TEST(SoundFailure, AFailingLaterStepIsReportedUnderTheCuesNameAndTheNextStepRuns
 TEST(SoundFailure, AFailureBeforeTheCueIsNotCovered) {
     Harness h;
     ProbeLog log;
-    registerProbe(h.game(), log);
+    registerProbe(h.ui(), log);
     bool after = false;
     h.ui().dispatch([&] {
         h.ui().show("probe");
         h.ui().find("probe")->onClick("hot", [&] {
             h.ui().find("probe")->setText("nonexistent", "x"); // fails before the cue
-            SoundCover action(h.game(), "sound/klik.dat");
+            SoundCover action(h.game().platform(), "sound/klik.dat");
             action.then([&] { after = true; });
         });
     });
@@ -66,7 +66,9 @@ TEST(SoundFailure, AFailureBeforeTheCueIsNotCovered) {
     EXPECT_TRUE(h.messages.shown.empty());
     EXPECT_TRUE(h.audio.played.empty());
     EXPECT_FALSE(after);
-    EXPECT_EQ(h.ui().escapedErrors().size(), 1u); // dropped with a line on stderr
+    EXPECT_EQ(h.escapedErrors.size(), 1u); // dropped with a line on stderr
+    EXPECT_EQ(h.ui().escapedErrorCount(), 1u);
+    h.escapedErrors.clear();
 }
 
 TEST(SoundFailure, EndingTheProgramInsideACoveredActionIsNoFailure) {

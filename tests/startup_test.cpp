@@ -2,9 +2,11 @@
 
 #include "support/harness.h"
 
-#include "game/screens/model/utf8.h"
+#include "screens/model/utf8.h"
 
 #include <algorithm>
+
+#include "support/hover_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +56,8 @@ TEST(StartUpFlow, TheFirstAnswerAsksForTheCanvasSizeKeepingDepthAndFrequency) {
     EXPECT_EQ(h.display.changes[0].first.bitsPerPel, 24); // the template's, kept
     EXPECT_EQ(h.display.changes[0].second, 4);
     EXPECT_EQ(h.display.changes[1].second, 1);
-    EXPECT_NE(std::find(h.trace.lines.begin(), h.trace.lines.end(), "0 display 1024x768 -1"),
-              h.trace.lines.end());
+    // The trace shows what the display answered to the request to apply the mode.
+    EXPECT_EQ(countOf(h.trace.lines, "0 display 1024x768 0"), 1);
 }
 
 TEST(StartUpFlow, ClicksDuringTheIntroDoNothingAndTheMenuIsOnTopAfterIt) {
@@ -156,11 +158,7 @@ TEST(StartHover, AnAnswerFillsItsRectangleAndOnlyTheBackgroundClearsThem) {
                           {"", false, false},      {"Label4", false, true}, {"Label1", false, true},
                           {"", false, false}};
     for (const auto& step : path) {
-        if (*step.over != '\0') {
-            h.move("start", step.over);
-        } else {
-            h.moveToBackground("start");
-        }
+        hoverOver(h, "start", step.over);
         EXPECT_EQ(s.control("Shape1").fillVisible, step.shape1) << step.over;
         EXPECT_EQ(s.control("Shape2").fillVisible, step.shape2) << step.over;
     }

@@ -1,7 +1,7 @@
 // Timer and clock rules of the screen model, on the virtual clock.
 
-#include "support/harness.h"
 #include "support/probe_screen.h"
+#include "support/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 class Timers : public ::testing::Test {
   protected:
-    Timers() { registerProbe(h.game(), log); }
+    Timers() { registerProbe(h.ui(), log); }
 
     Screen& probe() { return h.ui().load("probe"); }
     void run(const std::function<void()>& f) { h.ui().dispatch(f); }
@@ -24,7 +24,7 @@ class Timers : public ::testing::Test {
         return out;
     }
 
-    Harness h;
+    ModelHarness h;
     ProbeLog log;
 };
 

@@ -1,10 +1,10 @@
-#include "places.h"
+#include "adventure/places.h"
 
-#include "../game.h"
-#include "../screens/error/notice.h"
-#include "../state/hero_sheet.h"
-#include "script.h"
-#include "visit.h"
+#include "adventure/script.h"
+#include "adventure/visit.h"
+#include "game.h"
+#include "screens/error/notice.h"
+#include "state/hero_sheet.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../screens/model/control.h"
+#include "screens/model/control.h"
 
 #include <vector>
 

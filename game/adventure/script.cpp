@@ -1,4 +1,4 @@
-#include "script.h"
+#include "adventure/script.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "visit.h"
+#include "adventure/visit.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "visit.h"
+#include "adventure/visit.h"
 
-#include "../game.h"
+#include "game.h"
 
 #include <utility>
 

@@ -1,20 +1,11 @@
-#include "odkaz.h"
+#include "platform/odkaz.h"
 
-#include "../game.h"
+#include "platform/platform.h"
 
 namespace velmora {
 
-std::string addressForOpener(const std::string& target) {
-    if (target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0 ||
-        target.empty() || target.front() == '/') {
-        return target;
-    }
-    return "https://" + target;
-}
-
-int OtevriOdkaz(Game& game, const std::string& target) {
-    game.ui().trace("open", target);
-    return game.platform().opener.open(addressForOpener(target));
+int OtevriOdkaz(Opener& opener, const std::string& target) {
+    return opener.open(target);
 }
 
 } // namespace velmora

@@ -3,7 +3,8 @@
 // The narrow seam between the game and the machine. The core calls only these; the SDL front end
 // implements them for real and the tests with fakes.
 
-#include "../screens/model/font.h"
+#include "screens/model/text_metrics.h"
+#include "screens/model/trace.h"
 
 #include <cstdint>
 #include <string>
@@ -50,22 +51,9 @@ class Display {
 class Opener {
   public:
     virtual ~Opener() = default;
-    // Hands an address to the desktop's default handler without waiting. Above 32 is success.
+    // Hands an address or document, as the game names it, to the desktop's default handler
+    // without waiting. Above 32 is success.
     virtual int open(const std::string& address) = 0;
-};
-
-struct TextSize {
-    int w = 0;
-    int h = 0;
-};
-
-class TextMetrics {
-  public:
-    virtual ~TextMetrics() = default;
-    // The size of one unwrapped line of text in this face.
-    virtual TextSize measure(const Font& font, std::string_view text) = 0;
-    // Whether the face has a glyph for this character.
-    virtual bool canDraw(const Font& font, char32_t c) = 0;
 };
 
 class RandomSource {
@@ -73,12 +61,6 @@ class RandomSource {
     virtual ~RandomSource() = default;
     // A number r with 0 <= r < 1, the source reseeded from the clock first.
     virtual double draw() = 0;
-};
-
-class TraceSink {
-  public:
-    virtual ~TraceSink() = default;
-    virtual void write(const std::string& line) = 0;
 };
 
 // Every service the core is given, by reference; the owner keeps them alive.

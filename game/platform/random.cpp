@@ -1,6 +1,6 @@
-#include "random.h"
+#include "platform/random.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "rozliseni.h"
+#include "platform/rozliseni.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace velmora {
 

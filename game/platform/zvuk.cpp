@@ -1,12 +1,11 @@
-#include "zvuk.h"
+#include "platform/zvuk.h"
 
-#include "../game.h"
+#include "platform/platform.h"
 
 namespace velmora {
 
-void HrajZvuk(Game& game, const std::string& path) {
-    game.ui().trace("cue", path);
-    if (!game.platform().audio.play(path)) {
+void HrajZvuk(Audio& audio, const std::string& path) {
+    if (!audio.play(path)) {
         throw ActionFailure(failure::kNoSoundBackEnd, "sound back end unavailable");
     }
 }
@@ -16,14 +15,13 @@ std::string soundFailureText(const std::string& path, int number) {
            "Číslo chyby: " + std::to_string(number) + "\n";
 }
 
-SoundCover::SoundCover(Game& game, std::string cuePath) : game_(game), path_(std::move(cuePath)) {
-    then([&] { HrajZvuk(game_, path_); });
+SoundCover::SoundCover(Platform& platform, std::string cuePath)
+    : platform_(platform), path_(std::move(cuePath)) {
+    then([&] { HrajZvuk(platform_.audio, path_); });
 }
 
 void SoundCover::report(int number) {
-    const std::string text = soundFailureText(path_, number);
-    game_.ui().trace("msgbox", "CHYBA|" + text);
-    game_.platform().messages.show("CHYBA", text);
+    platform_.messages.show("CHYBA", soundFailureText(path_, number));
 }
 
 } // namespace velmora

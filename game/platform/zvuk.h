@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-class Game;
+class Audio;
+struct Platform;
 
 // A step of an action that could not be done. The number is what the sound-failure message shows.
 struct ActionFailure : std::runtime_error {
@@ -23,7 +24,7 @@ inline constexpr int kNoSoundBackEnd = 48; // the sound back end could not be re
 
 // Plays one cue, asynchronously; a new cue cuts off the one playing. Throws ActionFailure only
 // when the sound back end itself cannot be reached.
-void HrajZvuk(Game& game, const std::string& path);
+void HrajZvuk(Audio& audio, const std::string& path);
 
 // The text of the sound-failure message for a cue path and a failure number.
 std::string soundFailureText(const std::string& path, int number);
@@ -34,7 +35,7 @@ std::string soundFailureText(const std::string& path, int number);
 // Steps before the cue are the caller's and are not covered.
 class SoundCover {
   public:
-    SoundCover(Game& game, std::string cuePath);
+    SoundCover(Platform& platform, std::string cuePath);
     SoundCover(const SoundCover&) = delete;
     SoundCover& operator=(const SoundCover&) = delete;
 
@@ -53,7 +54,7 @@ class SoundCover {
   private:
     void report(int number);
 
-    Game& game_;
+    Platform& platform_;
     std::string path_;
 };
 

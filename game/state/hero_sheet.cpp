@@ -1,6 +1,6 @@
-#include "hero_sheet.h"
+#include "state/hero_sheet.h"
 
-#include "../screens/model/screen.h"
+#include "screens/model/screen.h"
 
 namespace velmora {
 

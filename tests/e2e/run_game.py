@@ -30,6 +30,8 @@ BROKEN_GARBAGE = "Menu/biovalecnik.jpg"  # 400, 115, 207 x 177
 PLACEHOLDER_POINTS = ((35 + 200, 115 + 300), (400 + 150, 115 + 120))
 PLACEHOLDER_FILL = (38, 30, 24)
 NAME_LIMIT = 14
+# Characters the name box refuses: no glyph in its face (emoji), or invisible format marks.
+REFUSED = {"\U0001F451", "\U0001F409", "\u202e", "\u200d", "\ufeff"}
 
 
 def fail(message):
@@ -239,10 +241,18 @@ def settle(game, seconds=0.5):
         time.sleep(0.05)
 
 
-def type_piece(game, piece):
+def type_piece(game, piece, refused=False):
     """Types one piece. A single letter outside the layout is checked and, when xdotool's
-    remapping lost or garbled it, taken back with Backspace and typed again."""
+    remapping lost or garbled it, taken back with Backspace and typed again. A refused piece (one
+    the box's face cannot draw) is typed once and must leave the box as it was."""
     before = last_text(game.lines(), "Menu.Jmenopostavy") or ""
+    if refused:
+        type_text(piece)
+        settle(game, 0.3)
+        after = last_text(game.lines(), "Menu.Jmenopostavy") or ""
+        if after != before:
+            fail("%r was taken into the box: %r" % (piece, after))
+        return
     for _ in range(8):
         type_text(piece)
         settle(game, 0.3)
@@ -265,7 +275,7 @@ def create_hero(game, typed, seconds=20):
     click(*MENU_NAME)
     settle(game)
     for piece in typed:
-        type_piece(game, piece)
+        type_piece(game, piece, piece in REFUSED)
     settle(game)
     in_box = last_text(game.lines(), "Menu.Jmenopostavy")
     click(*MENU_SWORD)
@@ -331,7 +341,8 @@ def typed_name(args):
     # as long as a paste, of which only the start fits.
     typed = ["\u017d", "ofie", "\U0001F451", "e", "\u0301", "\u0308", "\U0001F409",
              " a velmi dlouhe vlozene jmeno, ktere se do policka nevejde"]
-    expected = "".join(typed)[:NAME_LIMIT]  # Python strings index code points
+    # The emoji have no glyph in the box's face and stay out; the rest counts toward the limit.
+    expected = "".join(p for p in typed if p not in REFUSED)[:NAME_LIMIT]
     with GameRun(args.binary, dict(os.environ)) as game:
         answer_and_reach_menu(game)
         in_box = create_hero(game, typed)
@@ -515,9 +526,11 @@ def clipboard(text):
 def pasted_name(args):
     # Ctrl+V and Shift+Insert paste into the name box through the same door as typing: the
     # 14-character limit holds for a paste of 500 characters.
-    pastes = [("ctrl+v", "Bor\u202eivoj\U0001F451 z Lesa"), ("shift+Insert", "Ab" * 250)]
+    pasted = "Bor\u202eivoj\U0001F451\u200d z\ufeff Lesa"
+    pastes = [("ctrl+v", pasted), ("shift+Insert", "Ab" * 250)]
     results = []
     for keys, text in pastes:
+        expected = "".join(c for c in text if c not in REFUSED)[:NAME_LIMIT]
         with GameRun(args.binary, dict(os.environ)) as game:
             answer_and_reach_menu(game, timing=False)
             click(*MENU_WARRIOR)
@@ -532,8 +545,9 @@ def pasted_name(args):
             in_box = last_text(game.lines(), "Menu.Jmenopostavy") or ""
             if game.proc.poll() is not None:
                 fail("the game stopped with status %s" % game.proc.returncode)
-        if not in_box or not text.startswith(in_box[:2]) or len(in_box) > NAME_LIMIT:
-            fail("%s of %d characters left %r in the box" % (keys, len(text), in_box))
+        if in_box != expected:
+            fail("%s of %d characters left %r in the box, not %r" % (keys, len(text), in_box,
+                                                                     expected))
         results.append("%s: %r (%d)" % (keys, in_box, len(in_box)))
     print("ok: " + "; ".join(results))
 

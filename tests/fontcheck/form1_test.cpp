@@ -18,21 +18,21 @@ using glyfotest::GObjectPtr;
 
 namespace {
 
-bool display_open = false;
+bool displayOpen = false;
 
-long count_chars(std::string_view text) {
+long countChars(std::string_view text) {
     return g_utf8_strlen(text.data(), text.size());
 }
 
-long leading_spaces(std::string_view text) {
+long leadingSpaces(std::string_view text) {
     return static_cast<long>(text.find_first_not_of(' '));
 }
 
-long trailing_spaces(std::string_view text) {
+long trailingSpaces(std::string_view text) {
     return static_cast<long>(text.size() - 1 - text.find_last_not_of(' '));
 }
 
-long count_of(std::string_view text, char c) {
+long countOf(std::string_view text, char c) {
     long n = 0;
     for (char x : text) {
         n += x == c ? 1 : 0;
@@ -60,14 +60,14 @@ class TempDir {
 };
 
 // Writes a plain image of the given size and format ("jpeg", "ico").
-void write_image(const fs::path& file, int width, int height, const char* type) {
+void writeImage(const fs::path& file, int width, int height, const char* type) {
     fs::create_directories(file.parent_path());
     GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height));
     gdk_pixbuf_fill(pixbuf.get(), 0xffffffff);
     ASSERT_TRUE(gdk_pixbuf_save(pixbuf.get(), file.c_str(), type, nullptr, nullptr));
 }
 
-gboolean stop_waiting(gpointer flag) {
+gboolean stopWaiting(gpointer flag) {
     *static_cast<bool*>(flag) = true;
     gtk_main_quit();
     return G_SOURCE_REMOVE;
@@ -75,24 +75,24 @@ gboolean stop_waiting(gpointer flag) {
 
 // Shows the form and runs the loop until the controls have their places.
 // The guard only keeps a broken build from hanging the test run.
-void show_and_settle(Form1& form) {
+void showAndSettle(Form1& form) {
     form.show();
-    bool gave_up = false;
-    guint guard = g_timeout_add(5000, stop_waiting, &gave_up);
-    while (!gave_up && (gtk_widget_get_allocated_width(form.form()) < glyfotest::form_width ||
-                        !gtk_widget_get_mapped(form.control("Command1")))) {
+    bool gaveUp = false;
+    guint guard = g_timeout_add(5000, stopWaiting, &gaveUp);
+    while (!gaveUp && (gtk_widget_get_allocated_width(form.form()) < glyfotest::formWidth ||
+                       !gtk_widget_get_mapped(form.control("Command1")))) {
         gtk_main_iteration_do(TRUE);
     }
     while (gtk_events_pending()) {
         gtk_main_iteration();
     }
-    if (!gave_up) {
+    if (!gaveUp) {
         g_source_remove(guard);
     }
-    ASSERT_FALSE(gave_up) << "the window never got its size";
+    ASSERT_FALSE(gaveUp) << "the window never got its size";
 }
 
-const PangoFontDescription* label_font(GtkWidget* widget) {
+const PangoFontDescription* labelFont(GtkWidget* widget) {
     PangoAttrList* attrs = gtk_label_get_attributes(GTK_LABEL(widget));
     if (attrs == nullptr) {
         return nullptr;
@@ -105,14 +105,14 @@ const PangoFontDescription* label_font(GtkWidget* widget) {
     return desc;
 }
 
-GtkWidget* label_of(GtkWidget* widget) {
+GtkWidget* labelOf(GtkWidget* widget) {
     return GTK_IS_BUTTON(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
 }
 
 class Form1Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!display_open) {
+        if (!displayOpen) {
             GTEST_SKIP() << "no display to open a window on";
         }
     }
@@ -133,10 +133,10 @@ TEST(Texts, LetterForLetterCounts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text.substr(0, 30)));
         EXPECT_TRUE(g_utf8_validate(c.text.data(), c.text.size(), nullptr));
-        EXPECT_EQ(count_chars(c.text), c.chars);
-        EXPECT_EQ(leading_spaces(c.text), c.leading);
-        EXPECT_EQ(trailing_spaces(c.text), c.trailing);
-        EXPECT_EQ(count_of(c.text, '"'), c.quotes);
+        EXPECT_EQ(countChars(c.text), c.chars);
+        EXPECT_EQ(leadingSpaces(c.text), c.leading);
+        EXPECT_EQ(trailingSpaces(c.text), c.trailing);
+        EXPECT_EQ(countOf(c.text, '"'), c.quotes);
     }
 }
 
@@ -151,16 +151,16 @@ TEST(DataDir, FirstExistingCandidateWins) {
     fs::create_directories(prefix / "bin");
 
     // Nothing installed: the source tree, unless the variable names a real folder.
-    EXPECT_EQ(glyfotest::find_data_dir(nullptr, exe, source), source);
-    EXPECT_EQ(glyfotest::find_data_dir(env.c_str(), exe, source), source);
+    EXPECT_EQ(glyfotest::findDataDir(nullptr, exe, source), source);
+    EXPECT_EQ(glyfotest::findDataDir(env.c_str(), exe, source), source);
     fs::create_directories(env);
-    EXPECT_EQ(glyfotest::find_data_dir(env.c_str(), exe, source), env);
+    EXPECT_EQ(glyfotest::findDataDir(env.c_str(), exe, source), env);
 
     fs::create_directories(installed);
-    EXPECT_EQ(glyfotest::find_data_dir(nullptr, exe, source), installed);
-    EXPECT_EQ(glyfotest::find_data_dir(env.c_str(), exe, source), env);
+    EXPECT_EQ(glyfotest::findDataDir(nullptr, exe, source), installed);
+    EXPECT_EQ(glyfotest::findDataDir(env.c_str(), exe, source), env);
 
-    EXPECT_EQ(glyfotest::find_data_dir(nullptr, {}, tmp.path() / "missing"), std::nullopt);
+    EXPECT_EQ(glyfotest::findDataDir(nullptr, {}, tmp.path() / "missing"), std::nullopt);
 }
 
 TEST_F(Form1Test, WindowIsAFixedDialogWithItsCaption) {
@@ -170,7 +170,7 @@ TEST_F(Form1Test, WindowIsAFixedDialogWithItsCaption) {
     EXPECT_EQ(gtk_window_get_type_hint(form.window()), GDK_WINDOW_TYPE_HINT_DIALOG);
     EXPECT_TRUE(gtk_window_get_deletable(form.window()));
 
-    show_and_settle(form);
+    showAndSettle(form);
     GtkWidget* client = gtk_bin_get_child(GTK_BIN(form.window()));
     EXPECT_EQ(gtk_widget_get_allocated_width(client), 411);
     EXPECT_EQ(gtk_widget_get_allocated_height(client), 338);
@@ -204,7 +204,7 @@ TEST_F(Form1Test, ControlsSitAtTheirPlaces) {
         {"Label6", 300, 265, 0, 0, false},     {"Command1", 160, 300, 101, 31, true},
     };
     Form1 form(std::nullopt);
-    show_and_settle(form);
+    showAndSettle(form);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GtkWidget* placed = form.placed(c.name);
@@ -237,29 +237,29 @@ TEST_F(Form1Test, EachControlHasItsTextAndFace) {
         bool wraps;
     };
     namespace t = glyfotest::text;
-    const char* window_face = "Arial,Helvetica,sans-serif";
+    const char* windowFace = "Arial,Helvetica,sans-serif";
     const Case cases[] = {
-        {"Label1", t::label1, window_face, 11, false, true},
+        {"Label1", t::label1, windowFace, 11, false, true},
         {"Label2", "Popis instalace:", "MS Sans Serif", 11, true, false},
-        {"Label3", t::label3, window_face, 11, false, true},
+        {"Label3", t::label3, windowFace, 11, false, true},
         {"Label9", "Test", "MS Sans Serif", 16, true, false},
         {"Label4", "Jak se vám zobrazuje tento text?", "Lincoln", 24, false, false},
-        {"Label7", "Pokud podobně jako 1 Lincoln nemáte nainstalován.", window_face, 11, false,
+        {"Label7", "Pokud podobně jako 1 Lincoln nemáte nainstalován.", windowFace, 11, false,
          false},
         {"Label8", " Pokud alespoň přibližně jako 2 Lincoln je instalován a vše je v pořádku.",
-         window_face, 11, false, false},
+         windowFace, 11, false, false},
         {"Label5", "1", "MS Sans Serif", 18, false, false},
         {"Label6", "2", "MS Sans Serif", 23, false, false},
-        {"Command1", "Ok", window_face, 11, false, false},
+        {"Command1", "Ok", windowFace, 11, false, false},
     };
     Form1 form(std::nullopt);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GtkWidget* label = label_of(form.control(c.name));
+        GtkWidget* label = labelOf(form.control(c.name));
         ASSERT_TRUE(GTK_IS_LABEL(label));
         EXPECT_EQ(std::string_view(gtk_label_get_text(GTK_LABEL(label))), c.text);
         EXPECT_EQ(gtk_label_get_line_wrap(GTK_LABEL(label)), c.wraps ? TRUE : FALSE);
-        const PangoFontDescription* desc = label_font(label);
+        const PangoFontDescription* desc = labelFont(label);
         ASSERT_NE(desc, nullptr);
         EXPECT_STREQ(pango_font_description_get_family(desc), c.family);
         EXPECT_TRUE(pango_font_description_get_size_is_absolute(desc));
@@ -278,7 +278,7 @@ TEST_F(Form1Test, LeadingSpacesIndentTheFirstLine) {
     };
     const Case cases[] = {{"Label1", 7, 391}, {"Label3", 8, 391}};
     Form1 form(std::nullopt);
-    show_and_settle(form);
+    showAndSettle(form);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(form.control(c.name)));
@@ -294,10 +294,10 @@ TEST_F(Form1Test, LeadingSpacesIndentTheFirstLine) {
 
 TEST_F(Form1Test, OnlyLabel2AndLabel3PaintTheWindowColour) {
     Form1 form(std::nullopt);
-    show_and_settle(form);
-    GdkRGBA window_colour{};
+    showAndSettle(form);
+    GdkRGBA windowColour{};
     ASSERT_TRUE(gtk_style_context_lookup_color(
-        gtk_widget_get_style_context(GTK_WIDGET(form.window())), "theme_bg_color", &window_colour));
+        gtk_widget_get_style_context(GTK_WIDGET(form.window())), "theme_bg_color", &windowColour));
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                              "Label8", "Label9"}) {
         SCOPED_TRACE(name);
@@ -309,7 +309,7 @@ TEST_F(Form1Test, OnlyLabel2AndLabel3PaintTheWindowColour) {
         const bool opaque =
             std::string_view(name) == "Label2" || std::string_view(name) == "Label3";
         if (opaque) {
-            EXPECT_TRUE(gdk_rgba_equal(background, &window_colour));
+            EXPECT_TRUE(gdk_rgba_equal(background, &windowColour));
         } else {
             EXPECT_EQ(background->alpha, 0.0);
         }
@@ -346,14 +346,14 @@ TEST_F(Form1Test, TooltipsOnTheTestLineSamplesAndButton) {
 
 TEST_F(Form1Test, PicturesAndIconComeFromTheDataFolder) {
     TempDir full;
-    write_image(full.path() / "Glyfotest" / "Picture1.jpg", 192, 55, "jpeg");
-    write_image(full.path() / "Glyfotest" / "Picture2.jpg", 180, 50, "jpeg");
-    write_image(full.path() / "icon" / "velmora.ico", 48, 48, "ico");
+    writeImage(full.path() / "Glyfotest" / "Picture1.jpg", 192, 55, "jpeg");
+    writeImage(full.path() / "Glyfotest" / "Picture2.jpg", 180, 50, "jpeg");
+    writeImage(full.path() / "icon" / "velmora.ico", 48, 48, "ico");
     TempDir empty;
 
     {
         Form1 form(full.path());
-        EXPECT_TRUE(form.has_icon());
+        EXPECT_TRUE(form.hasIcon());
         EXPECT_NE(gtk_window_get_icon(form.window()), nullptr);
         struct Case {
             const char* name;
@@ -371,7 +371,7 @@ TEST_F(Form1Test, PicturesAndIconComeFromTheDataFolder) {
     }
     for (const auto& dir : {std::optional<fs::path>(empty.path()), std::optional<fs::path>()}) {
         Form1 form(dir);
-        EXPECT_FALSE(form.has_icon());
+        EXPECT_FALSE(form.hasIcon());
         EXPECT_EQ(gtk_window_get_icon(form.window()), nullptr);
         for (const char* name : {"Picture1", "Picture2"}) {
             SCOPED_TRACE(name);
@@ -388,26 +388,26 @@ TEST_F(Form1Test, PicturesAndIconComeFromTheDataFolder) {
 
 TEST_F(Form1Test, LincolnIsLeftToTheSystemsFonts) {
     Form1 form(std::nullopt);
-    show_and_settle(form);
+    showAndSettle(form);
     // No application font may be registered: the window must show what an
     // ordinary program would get for "Lincoln".
-    FcFontSet* app_fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication);
-    EXPECT_TRUE(app_fonts == nullptr || app_fonts->nfont == 0);
+    FcFontSet* appFonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetApplication);
+    EXPECT_TRUE(appFonts == nullptr || appFonts->nfont == 0);
 }
 
 TEST_F(Form1Test, OkAndTheCloseBoxEndTheProgram) {
-    enum class How { ok_button, close_box };
-    for (How how : {How::ok_button, How::close_box}) {
-        SCOPED_TRACE(how == How::ok_button ? "Ok" : "close box");
+    enum class How { okButton, closeBox };
+    for (How how : {How::okButton, How::closeBox}) {
+        SCOPED_TRACE(how == How::okButton ? "Ok" : "close box");
         Form1 form(std::nullopt);
-        show_and_settle(form);
+        showAndSettle(form);
         ASSERT_FALSE(form.closed());
-        auto press_ok = [](gpointer f) -> gboolean {
+        auto pressOk = [](gpointer f) -> gboolean {
             gtk_button_clicked(GTK_BUTTON(static_cast<Form1*>(f)->control("Command1")));
             return G_SOURCE_REMOVE;
         };
         // What the window manager sends when its close box is pressed.
-        auto press_close_box = [](gpointer f) -> gboolean {
+        auto pressCloseBox = [](gpointer f) -> gboolean {
             GdkEvent* event = gdk_event_new(GDK_DELETE);
             event->any.window = GDK_WINDOW(
                 g_object_ref(gtk_widget_get_window(GTK_WIDGET(static_cast<Form1*>(f)->window()))));
@@ -416,15 +416,14 @@ TEST_F(Form1Test, OkAndTheCloseBoxEndTheProgram) {
             gdk_event_free(event);
             return G_SOURCE_REMOVE;
         };
-        g_idle_add(how == How::ok_button ? GSourceFunc(press_ok) : GSourceFunc(press_close_box),
-                   &form);
-        bool gave_up = false;
-        guint guard = g_timeout_add(5000, stop_waiting, &gave_up);
+        g_idle_add(how == How::okButton ? GSourceFunc(pressOk) : GSourceFunc(pressCloseBox), &form);
+        bool gaveUp = false;
+        guint guard = g_timeout_add(5000, stopWaiting, &gaveUp);
         gtk_main();
-        if (!gave_up) {
+        if (!gaveUp) {
             g_source_remove(guard);
         }
-        EXPECT_FALSE(gave_up) << "the main loop did not end";
+        EXPECT_FALSE(gaveUp) << "the main loop did not end";
         EXPECT_TRUE(form.closed());
         EXPECT_FALSE(gtk_widget_get_visible(GTK_WIDGET(form.window())));
     }
@@ -432,6 +431,6 @@ TEST_F(Form1Test, OkAndTheCloseBoxEndTheProgram) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    display_open = gtk_init_check(&argc, &argv) != FALSE;
+    displayOpen = gtk_init_check(&argc, &argv) != FALSE;
     return RUN_ALL_TESTS();
 }

@@ -6,8 +6,10 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/renderer.h"
 
-#include "game/game.h"
+#include "game.h"
 #include "support/fakes.h"
+
+#include "support/temp_files.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +24,9 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-fonts-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
+using velmora::testing::slurp;
+using velmora::testing::spit;
+using velmora::testing::TempDir;
 
 // A data folder with everything the game ships except its fonts.
 fs::path dataWithoutFonts(const fs::path& under) {

@@ -3,8 +3,8 @@
 
 #include "platform/sdl/fonts.h"
 
-#include "game/screens/error/notice.h"
-#include "game/screens/model/utf8.h"
+#include "screens/error/notice.h"
+#include "screens/model/utf8.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>

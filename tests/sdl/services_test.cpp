@@ -1,6 +1,8 @@
 #include "platform/sdl/assets.h"
 #include "platform/sdl/services.h"
 
+#include "support/temp_files.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,22 +17,9 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-sdl-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velmora::testing::slurp;
+using velmora::testing::spit;
+using velmora::testing::TempDir;
 
 // Puts PATH back as it was when the test ends.
 struct PathGuard {
@@ -68,8 +57,9 @@ TEST(Opener, AHostileAddressReachesXdgOpenAsOneArgumentAndRunsNothing) {
     setenv("PATH", (dir.path.string() + ":" + guard.saved).c_str(), 1);
 
     const fs::path pwned = dir.path / "pwned";
-    const std::string address = "example.com/a b\"c'd; touch " + pwned.string() + " $(touch " +
-                                pwned.string() + "2) `touch " + pwned.string() + "3` | cat &";
+    const std::string address = "https://example.com/a b\"c'd; touch " + pwned.string() +
+                                " $(touch " + pwned.string() + "2) `touch " + pwned.string() +
+                                "3` | cat &";
     XdgOpener opener;
     EXPECT_GT(opener.open(address), 32);
     // The opener never waits, so the fake's record is awaited here.

@@ -4,6 +4,8 @@
 #include "platform/sdl/assets.h"
 #include "platform/sdl/services.h"
 
+#include "support/temp_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,24 +19,9 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-sound-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void spit(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using velmora::testing::slurp;
+using velmora::testing::spit;
+using velmora::testing::TempDir;
 
 int countOf(const std::string& haystack, const std::string& needle) {
     int n = 0;

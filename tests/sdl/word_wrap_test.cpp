@@ -1,6 +1,6 @@
 #include "platform/sdl/word_wrap.h"
 
-#include "game/screens/model/utf8.h"
+#include "screens/model/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 
 // Fake platform services: they record what the game asked of them and fail on request.
 
-#include "game/platform/platform.h"
+#include "platform/platform.h"
+#include "support/model_fakes.h"
 
 #include <deque>
 #include <stdexcept>
@@ -69,13 +70,6 @@ class FakeOpener final : public Opener {
     int result = 42;
 };
 
-// Every code point is half the pixel size wide; a line is 1.25 pixel sizes high.
-class FakeMetrics final : public TextMetrics {
-  public:
-    TextSize measure(const Font& font, std::string_view text) override;
-    bool canDraw(const Font&, char32_t c) override { return c != 0xFFFF; }
-};
-
 // Draws from a script when one is given, else alternates 0.25 and 0.75.
 class FakeRandom final : public RandomSource {
   public:
@@ -92,12 +86,6 @@ class FakeRandom final : public RandomSource {
     std::deque<double> script;
     int draws = 0;
     bool flip = false;
-};
-
-class RecordingTrace final : public TraceSink {
-  public:
-    void write(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
 };
 
 } // namespace velmora::testing

@@ -3,9 +3,10 @@
 // Shortcuts for tests of fights, journeys and conversations: a hero on the map made through the
 // real creation screens, and a first visit opened the way a place opens it.
 
-#include "game/adventure/visit.h"
-#include "harness.h"
-#include "play_steps.h"
+#include "adventure/visit.h"
+#include "support/harness.h"
+#include "support/play_steps.h"
+#include "support/trace_steps.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,29 +54,6 @@ inline int battle(Harness& h, const std::string& value) {
 
 inline bool shown(Harness& h, const std::string& screen, const std::string& control) {
     return h.screen(screen).isVisible(control);
-}
-
-// Trace lines written from the given moment on, without their time stamps.
-inline std::vector<std::string> traceSince(Harness& h, std::size_t from) {
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < h.trace.lines.size(); ++i) {
-        const std::string& line = h.trace.lines[i];
-        out.push_back(line.substr(line.find(' ') + 1));
-    }
-    return out;
-}
-
-// Whether the wanted lines appear in this order (other lines may lie between them).
-inline bool inOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
-    auto it = lines.begin();
-    for (const auto& w : wanted) {
-        it = std::find(it, lines.end(), w);
-        if (it == lines.end()) {
-            return false;
-        }
-        ++it;
-    }
-    return true;
 }
 
 inline const std::vector<std::string>& battlePictures() {

@@ -4,7 +4,7 @@
 // what a visit opens. Everything goes through real clicks; the few shortcuts that set a value
 // directly say so in their names.
 
-#include "harness.h"
+#include "support/harness.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // A screen made for tests of the screen model itself: two timers, a few controls of every kind
 // and handlers that write down what happened.
 
-#include "game/game.h"
-#include "game/screens/model/screen.h"
+#include "screens/model/screen.h"
+#include "screens/model/ui.h"
 
 #include <string>
 #include <utility>
@@ -18,9 +18,9 @@ struct ProbeLog {
 
 class Probe final : public Screen {
   public:
-    Probe(Game& game, ProbeLog& log, std::string name = "probe", int w = 400, int h = 300)
+    Probe(Ui& manager, ProbeLog& log, std::string name = "probe", int w = 400, int h = 300)
         : Screen(
-              game, name, w, h, "",
+              manager, name, w, h, "",
               {
                   picture("pic", 10, 10, 100, 100, ""),
                   label("cap", 20, 20, "Nad obrázkem", fonts::lincoln(18), palette::gold),
@@ -49,17 +49,16 @@ class Probe final : public Screen {
     void Form_Load() override { log_.events.emplace_back("Form_Load", ui().now()); }
     void Form_Unload() override { log_.events.emplace_back("Form_Unload", ui().now()); }
 
-    using Screen::game;
     using Screen::ui;
 
   private:
     ProbeLog& log_;
 };
 
-inline void registerProbe(Game& game, ProbeLog& log, const std::string& name = "probe", int w = 400,
+inline void registerProbe(Ui& ui, ProbeLog& log, const std::string& name = "probe", int w = 400,
                           int h = 300) {
-    game.ui().registerScreen(
-        name, [&game, &log, name, w, h] { return std::make_unique<Probe>(game, log, name, w, h); });
+    ui.registerScreen(
+        name, [&ui, &log, name, w, h] { return std::make_unique<Probe>(ui, log, name, w, h); });
 }
 
 } // namespace velmora::testing

@@ -3,9 +3,10 @@
 // Steps shared by the tests of character creation, notices, the level-up window, the victory
 // screen and the credits.
 
-#include "harness.h"
+#include "support/harness.h"
+#include "support/trace_steps.h"
 
-#include "game/screens/error/notice.h"
+#include "screens/error/notice.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,6 @@ namespace velmora::testing {
 inline void raise(Harness& h, const std::string& text,
                   const std::optional<std::string>& title = std::nullopt) {
     h.ui().dispatch([&] { raiseNotice(h.game(), text, title); });
-}
-
-// The position of the first trace line "<ms> <what>" at or after from, or -1.
-inline int traceIndex(const Harness& h, const std::string& what, std::size_t from = 0) {
-    const auto& lines = h.trace.lines;
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        const auto space = lines[i].find(' ');
-        if (space != std::string::npos &&
-            lines[i].compare(space + 1, std::string::npos, what) == 0) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
 }
 
 // Submits a hero on Menu with real clicks: class label, item picture, the name typed into the box,

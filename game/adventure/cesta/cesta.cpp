@@ -1,9 +1,9 @@
-#include "cesta.h"
+#include "adventure/cesta/cesta.h"
 
 #include <string>
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
+#include "game.h"
+#include "platform/zvuk.h"
 
 namespace velmora::screens {
 
@@ -24,17 +24,17 @@ std::vector<Control> design() {
 
 // No background of its own: the frames cover the whole screen at every moment.
 cesta::cesta(Game& game)
-    : Screen(game, "cesta", 1024, 768, "", design(),
-             {{"Timer1", 800, false},
-              {"Timer2", 800, false},
-              {"Timer3", 800, false},
-              {"Timer4", 800, false},
-              {"Timer5", 300, false}}) {
-    onTimer("Timer1", [this] { Timer1_Timer(); });
-    onTimer("Timer2", [this] { Timer2_Timer(); });
-    onTimer("Timer3", [this] { Timer3_Timer(); });
-    onTimer("Timer4", [this] { Timer4_Timer(); });
-    onTimer("Timer5", [this] { Timer5_Timer(); });
+    : GameScreen(game, "cesta", 1024, 768, "", design(),
+                 {{"Timer1", 800, false},
+                  {"Timer2", 800, false},
+                  {"Timer3", 800, false},
+                  {"Timer4", 800, false},
+                  {"Timer5", 300, false}}) {
+    onTimer("Timer1", &cesta::Timer1_Timer);
+    onTimer("Timer2", &cesta::Timer2_Timer);
+    onTimer("Timer3", &cesta::Timer3_Timer);
+    onTimer("Timer4", &cesta::Timer4_Timer);
+    onTimer("Timer5", &cesta::Timer5_Timer);
 }
 
 void cesta::Form_Load() {
@@ -73,7 +73,7 @@ void cesta::Timer5_Timer() {
     setVisible("pic5", false);
     stopTimer("Timer5");
     if (ui().isVisible("boj")) {
-        SoundCover action(game(), "sound/boj.dat");
+        SoundCover action(game().platform(), "sound/boj.dat");
         action.then([&] { ui().unload("cesta"); });
     } else {
         ui().unload("cesta");

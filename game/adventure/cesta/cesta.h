@@ -1,14 +1,16 @@
 #pragma once
 
-#include "../../screens/model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // The journey: five frames from dawn to noon, 3.5 seconds in all, then it closes itself and, when
 // a fight waits beneath, starts the battle music. It takes no input.
-class cesta final : public Screen {
+class cesta final : public GameScreen {
   public:
     explicit cesta(Game& game);
+
+  private:
     void Form_Load() override;
     void Form_Unload() override;
 
@@ -18,7 +20,6 @@ class cesta final : public Screen {
     void Timer4_Timer();
     void Timer5_Timer();
 
-  private:
     void nextFrame(int n);
 };
 

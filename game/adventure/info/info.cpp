@@ -1,7 +1,7 @@
-#include "info.h"
+#include "adventure/info/info.h"
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
+#include "game.h"
+#include "platform/zvuk.h"
 
 namespace velmora::screens {
 
@@ -39,21 +39,26 @@ std::vector<Control> design() {
 
 } // namespace
 
-info::info(Game& game) : Screen(game, "info", 1024, 768, "info/background.jpg", design()) {
-    onClick("ok", [this] { ok_Click(); });
-    onMouseMove("ok", [this] { ok_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+info::info(Game& game) : GameScreen(game, "info", 1024, 768, "info/background.jpg", design()) {
+    onClick("ok", &info::ok_Click);
+    onMouseMove("ok", &info::ok_MouseMove);
+    onFormMouseMove(&info::Form_MouseMove);
 }
 
 // A won fight's victory notice waits behind the conversation; it comes forward over the map here.
+// So does a level-up window the watcher opened over the conversation: left under the map, its
+// bonus would be out of reach until the next level-up, and lost after the last one.
 void info::ok_Click() {
     ui().show("Hra");
     ui().enable("Hra");
     if (ui().isVisible("error")) {
         ui().show("error");
     }
+    if (ui().isLoaded("oknolevel")) {
+        ui().show("oknolevel");
+    }
     ui().unload("info");
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
 }
 
 void info::ok_MouseMove() {

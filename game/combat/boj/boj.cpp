@@ -1,10 +1,10 @@
-#include "boj.h"
+#include "combat/boj/boj.h"
 
-#include "../../game.h"
-#include "../../platform/random.h"
-#include "../../platform/zvuk.h"
-#include "../../screens/error/notice.h"
-#include "../../state/hero_sheet.h"
+#include "game.h"
+#include "platform/random.h"
+#include "platform/zvuk.h"
+#include "screens/error/notice.h"
+#include "state/hero_sheet.h"
 
 namespace velmora::screens {
 
@@ -58,19 +58,19 @@ std::vector<Control> design() {
 } // namespace
 
 boj::boj(Game& game)
-    : Screen(game, "boj", 852, 687, "boj/background.jpg", design(),
-             {{"kopac", 400, false}, {"bouchac", 200, false}, {"uklidnovac", 400, false}}) {
-    onClick("kop", [this] { kop_Click(); });
-    onClick("sek", [this] { sek_Click(); });
-    onClick("oslabeni", [this] { oslabeni_Click(); });
-    onClick("hnev", [this] { hnev_Click(); });
-    onClick("smrt", [this] { smrt_Click(); });
-    onClick("Bojzdravi", [this] { Bojzdravi_Click(); });
-    onClick("mogbulzdravi", [this] { mogbulzdravi_Click(); });
-    onClick("Label4", [this] { Label4_Click(); });
-    onTimer("kopac", [this] { kopac_Timer(); });
-    onTimer("bouchac", [this] { bouchac_Timer(); });
-    onTimer("uklidnovac", [this] { uklidnovac_Timer(); });
+    : GameScreen(game, "boj", 852, 687, "boj/background.jpg", design(),
+                 {{"kopac", 400, false}, {"bouchac", 200, false}, {"uklidnovac", 400, false}}) {
+    onClick("kop", &boj::kop_Click);
+    onClick("sek", &boj::sek_Click);
+    onClick("oslabeni", &boj::oslabeni_Click);
+    onClick("hnev", &boj::hnev_Click);
+    onClick("smrt", &boj::smrt_Click);
+    onClick("Bojzdravi", &boj::Bojzdravi_Click);
+    onClick("mogbulzdravi", &boj::mogbulzdravi_Click);
+    onClick("Label4", &boj::Label4_Click);
+    onTimer("kopac", &boj::kopac_Timer);
+    onTimer("bouchac", &boj::bouchac_Timer);
+    onTimer("uklidnovac", &boj::uklidnovac_Timer);
 }
 
 void boj::Form_Load() {
@@ -241,7 +241,7 @@ void boj::Form_Unload() {
     sheet.add(Field::lazkusenosti, 500);
     sheet.add(Field::vitestvi, 1);
     const int which = drawOneOrTwo(game().platform().random);
-    SoundCover action(game(), which == 1 ? "sound/win1.dat" : "sound/win2.dat");
+    SoundCover action(game().platform(), which == 1 ? "sound/win1.dat" : "sound/win2.dat");
 }
 
 } // namespace velmora::screens

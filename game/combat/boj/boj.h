@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../screens/model/screen.h"
+#include "game.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -9,9 +9,11 @@ namespace velmora::screens {
 
 // The battle: the hero's five actions, the three value labels and the timed exchange of blows.
 // Which of the three timers runs is the whole state of an exchange.
-class boj final : public Screen {
+class boj final : public GameScreen {
   public:
     explicit boj(Game& game);
+
+  private:
     void Form_Load() override;
     void Form_Unload() override;
 
@@ -32,7 +34,6 @@ class boj final : public Screen {
     void bouchac_Timer();
     void uklidnovac_Timer();
 
-  private:
     // Opens every action and every enemy turn. True when the fight ended here (won or lost); the
     // caller then does nothing more.
     bool fightIsOver();

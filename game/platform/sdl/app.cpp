@@ -1,9 +1,7 @@
-#include "app.h"
+#include "platform/sdl/app.h"
 
-#include "image_loader.h"
-#include "quiet_libraries.h"
-#include "screens/error/notice.h"
-#include "state/hero_sheet.h"
+#include "platform/sdl/image_loader.h"
+#include "platform/sdl/quiet_libraries.h"
 
 #include <SDL_image.h>
 
@@ -18,17 +16,6 @@
 namespace velmora::sdl {
 
 namespace {
-
-const char* envOr(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr ? v : fallback;
-}
-
-long long monotonicNanos() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
-}
 
 std::optional<Key> editingKey(SDL_Keycode k) {
     switch (k) {
@@ -212,12 +199,8 @@ void FrontEnd::present() {
     dirty_ = false;
     if (firstFramePending_) {
         firstFramePending_ = false;
-        const std::string_view bench = envOr("VELMORA_BENCH_FIRST_FRAME", "");
-        if (!bench.empty()) {
-            std::fprintf(stderr, "velmora-first-frame %lld\n", monotonicNanos());
-            if (bench == "exit") {
-                ui.dispatch([&] { ui.end(); });
-            }
+        if (firstFrame_) {
+            firstFrame_();
         }
         // Opening the sound device takes a tenth of a second on some systems: done once the
         // window shows, before the first click can want a cue.
@@ -253,11 +236,18 @@ void FrontEnd::handle(const SDL_Event& e) {
         mouseY_ = e.motion.y;
         ui.mouseMove(e.motion.x, e.motion.y);
         break;
+    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        // A click is a press and a release over the same control; SDL keeps reporting the
+        // pointer while a button is held, so a release outside the window clicks nothing.
         if (e.button.button == SDL_BUTTON_LEFT) {
             mouseX_ = e.button.x;
             mouseY_ = e.button.y;
-            ui.click(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                ui.press(e.button.x, e.button.y);
+            } else {
+                ui.release(e.button.x, e.button.y);
+            }
         }
         break;
     case SDL_TEXTINPUT:
@@ -338,33 +328,6 @@ void FrontEnd::run(const std::function<void(Game&)>& start) {
         }
         ui.runDue();
     }
-}
-
-void enterBenchScene(Game& game, const std::string& scene) {
-    Ui& ui = game.ui();
-    game.start();
-    if (scene != "map" && scene != "notice" && scene != "markers") {
-        return;
-    }
-    ui.dispatch([&] {
-        ui.load("Hra");
-        ui.unload("Intro");
-        ui.unload("Menu");
-        if (scene == "notice") {
-            raiseNotice(game, notices::kForest);
-        }
-        if (scene == "markers") {
-            // The busiest map: every place visited, the best shield and sword won.
-            Screen& hra = *ui.find("Hra");
-            for (const char* marker :
-                 {"pichrad1", "pichrad2", "pichrad3", "pichrad4", "pichrad5", "pichrad6",
-                  "pichrad7", "pichrad8", "picjeskine", "picles", "picles2"}) {
-                hra.setVisible(marker, true);
-            }
-            game.sheet().showEquipment("mec3");
-            game.sheet().showEquipment("stit3");
-        }
-    });
 }
 
 } // namespace velmora::sdl

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "assets.h"
-#include "cursors.h"
-#include "fonts.h"
 #include "game.h"
-#include "handles.h"
-#include "renderer.h"
-#include "services.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/cursors.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/services.h"
 
 #include <functional>
 #include <memory>
@@ -50,6 +50,8 @@ class FrontEnd {
 
     // Runs start inside the game's dispatch, then the loop until the program ends.
     void run(const std::function<void(Game&)>& start);
+    // Called once, right after the first frame is presented.
+    void onFirstFrame(std::function<void()> f) { firstFrame_ = std::move(f); }
 
   private:
     bool init(std::string& error);
@@ -78,13 +80,9 @@ class FrontEnd {
     bool dirty_ = true;
     std::optional<std::uint64_t> drawnRevision_;
     bool firstFramePending_ = true;
+    std::function<void()> firstFrame_;
     int mouseX_ = -1;
     int mouseY_ = -1;
 };
-
-// Puts the game straight into a state the benchmarks measure: "map" (the map, idle), "notice"
-// (the map with a notice open) or "markers" (the map with every place visited and the best
-// equipment). Anything else starts the game normally.
-void enterBenchScene(Game& game, const std::string& scene);
 
 } // namespace velmora::sdl

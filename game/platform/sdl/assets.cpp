@@ -1,4 +1,4 @@
-#include "assets.h"
+#include "platform/sdl/assets.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "cursors.h"
+#include "platform/sdl/cursors.h"
 
-#include "checked_file.h"
-#include "cur_file.h"
-#include "image_loader.h"
+#include "platform/sdl/checked_file.h"
+#include "platform/sdl/cur_file.h"
+#include "platform/sdl/image_loader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets.h"
-#include "handles.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/handles.h"
 #include "screens/model/control.h"
 
 #include <array>

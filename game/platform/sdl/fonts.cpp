@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "platform/sdl/fonts.h"
 
-#include "checked_file.h"
+#include "platform/sdl/checked_file.h"
 
 #include <strings.h>
 
@@ -229,3 +229,5 @@ bool TtfMetrics::canDraw(const Font& font, char32_t c) {
 }
 
 } // namespace velmora::sdl
+
+namespace velmora::sdl {} // namespace velmora::sdl

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "handles.h"
 #include "platform/platform.h"
+#include "platform/sdl/handles.h"
 #include "screens/model/font.h"
 
 #include <filesystem>

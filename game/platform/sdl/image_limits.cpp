@@ -1,4 +1,4 @@
-#include "image_limits.h"
+#include "platform/sdl/image_limits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "image_loader.h"
+#include "platform/sdl/image_loader.h"
 
-#include "checked_file.h"
-#include "image_limits.h"
+#include "platform/sdl/checked_file.h"
+#include "platform/sdl/image_limits.h"
 
 #include <SDL_image.h>
 

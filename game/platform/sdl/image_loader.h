@@ -2,10 +2,10 @@
 
 // Pictures, pointers and the icon, decoded only after their file and header have been checked.
 
-#include "assets.h"
-#include "cur_file.h"
-#include "handles.h"
-#include "image_limits.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/cur_file.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/image_limits.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "quiet_libraries.h"
+#include "platform/sdl/quiet_libraries.h"
 
 #include <dlfcn.h>
 #include <unistd.h>

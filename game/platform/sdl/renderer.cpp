@@ -1,8 +1,8 @@
-#include "renderer.h"
+#include "platform/sdl/renderer.h"
 
-#include "image_loader.h"
+#include "platform/sdl/image_loader.h"
+#include "platform/sdl/word_wrap.h"
 #include "screens/model/utf8.h"
-#include "word_wrap.h"
 
 #include <algorithm>
 #include <array>

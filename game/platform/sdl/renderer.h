@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets.h"
-#include "fonts.h"
-#include "handles.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
 #include "screens/model/ui.h"
 
 #include <cstdint>

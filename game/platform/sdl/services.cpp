@@ -1,9 +1,11 @@
-#include "services.h"
+#include "platform/sdl/services.h"
 
-#include "checked_file.h"
-#include "quiet_libraries.h"
+#include "platform/address.h"
+
+#include "platform/sdl/checked_file.h"
+#include "platform/sdl/quiet_libraries.h"
+#include "platform/sdl/wave_check.h"
 #include "screens/model/ui.h"
-#include "wave_check.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -134,7 +136,7 @@ void SdlDisplay::announce(std::int32_t, std::int32_t) {
 int XdgOpener::open(const std::string& address) {
     // The address is one argument of the vector: no shell ever sees it.
     std::string program = "xdg-open";
-    std::string argument = address;
+    std::string argument = addressForOpener(address);
     std::vector<char*> argv{program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);

@@ -2,9 +2,9 @@
 
 // The real platform services behind the core's interfaces.
 
-#include "assets.h"
-#include "handles.h"
 #include "platform/platform.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/handles.h"
 #include "screens/model/time.h"
 
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "wave_check.h"
+#include "platform/sdl/wave_check.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "word_wrap.h"
+#include "platform/sdl/word_wrap.h"
 
 namespace velmora::sdl {
 

@@ -1,9 +1,9 @@
-#include "about.h"
+#include "screens/about/about.h"
 
-#include "../../game.h"
-#include "../../platform/odkaz.h"
-#include "../../platform/zvuk.h"
-#include "../../state/hero_sheet.h"
+#include "game.h"
+#include "platform/odkaz.h"
+#include "platform/zvuk.h"
+#include "state/hero_sheet.h"
 
 namespace velmora::screens {
 
@@ -42,20 +42,21 @@ std::vector<Control> design() {
 } // namespace
 
 about::about(Game& game)
-    : Screen(game, "about", 380, 464, "about/background.jpg", design(), {{"Timer1", 3800, false}}) {
-    onTimer("Timer1", [this] { Timer1_Timer(); });
-    onClick("Label8", [this] { Label8_Click(); });
-    onClick("Label2", [this] { Label2_Click(); });
-    onClick("Picture2", [this] { Picture2_Click(); });
-    onMouseMove("Label8", [this] { Label8_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+    : GameScreen(game, "about", 380, 464, "about/background.jpg", design(),
+                 {{"Timer1", 3800, false}}) {
+    onTimer("Timer1", &about::Timer1_Timer);
+    onClick("Label8", &about::Label8_Click);
+    onClick("Label2", &about::Label2_Click);
+    onClick("Picture2", &about::Picture2_Click);
+    onMouseMove("Label8", &about::Label8_MouseMove);
+    onFormMouseMove(&about::Form_MouseMove);
 }
 
 // The credits' own tune is the one cue whose failure is never reported.
 void about::Form_Load() {
     startTimer("Timer1");
     try {
-        HrajZvuk(game(), "sound/about.dat");
+        HrajZvuk(game().platform().audio, "sound/about.dat");
     } catch (const ActionFailure&) {
     }
 }
@@ -71,16 +72,16 @@ void about::Label8_Click() {
         ui().end();
     }
     ui().unload("about");
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
 }
 
 // Both ignore the opener's result: a missing browser leaves the credits as they are.
 void about::Label2_Click() {
-    OtevriOdkaz(game(), kMakersAddress);
+    OtevriOdkaz(game().platform().opener, kMakersAddress);
 }
 
 void about::Picture2_Click() {
-    OtevriOdkaz(game(), kMakersAddress);
+    OtevriOdkaz(game().platform().opener, kMakersAddress);
 }
 
 void about::Label8_MouseMove() {

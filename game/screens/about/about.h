@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
@@ -11,10 +11,11 @@ inline constexpr const char* kAuthorCredit = "Tým Velmora";
 
 // The credits: the story's motto, the makers and their address. After the game is won or lost
 // their OK ends the program.
-class about final : public Screen {
+class about final : public GameScreen {
   public:
     explicit about(Game& game);
 
+  private:
     void Form_Load() override;
     void Timer1_Timer();
     void Label8_Click();

@@ -1,9 +1,9 @@
-#include "error.h"
+#include "screens/error/error.h"
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
-#include "../../state/hero_sheet.h"
-#include "notice.h"
+#include "game.h"
+#include "platform/zvuk.h"
+#include "screens/error/notice.h"
+#include "state/hero_sheet.h"
 
 namespace velmora::screens {
 
@@ -21,12 +21,13 @@ std::vector<Control> design() {
 } // namespace
 
 error::error(Game& game)
-    : Screen(game, "error", 330, 213, "error/background.jpg", design(), {{"Timer1", 20, false}}) {
-    onTimer("Timer1", [this] { Timer1_Timer(); });
-    onClick("ok", [this] { ok_Click(); });
-    onMouseMove("ok", [this] { ok_MouseMove(); });
-    onMouseMove("text", [this] { text_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+    : GameScreen(game, "error", 330, 213, "error/background.jpg", design(),
+                 {{"Timer1", 20, false}}) {
+    onTimer("Timer1", &error::Timer1_Timer);
+    onClick("ok", &error::ok_Click);
+    onMouseMove("ok", &error::ok_MouseMove);
+    onMouseMove("text", &error::text_MouseMove);
+    onFormMouseMove(&error::Form_MouseMove);
 }
 
 // The whole title is compared: that is how a death notice is told from every other.
@@ -44,7 +45,7 @@ void error::Timer1_Timer() {
     if (!isDeathNotice()) {
         return;
     }
-    SoundCover action(game(), "sound/died.dat");
+    SoundCover action(game().platform(), "sound/died.dat");
     action.then([&] { stopTimer("Timer1"); });
 }
 

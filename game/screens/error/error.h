@@ -1,15 +1,16 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // The notice: a title and a text with an Ok. The death title makes it play the death cue and its
 // Ok end the game.
-class error final : public Screen {
+class error final : public GameScreen {
   public:
     explicit error(Game& game);
 
+  private:
     void Form_Load() override;
     void Timer1_Timer();
     void ok_Click();
@@ -17,7 +18,6 @@ class error final : public Screen {
     void text_MouseMove();
     void Form_MouseMove();
 
-  private:
     bool isDeathNotice() const;
 };
 

@@ -1,6 +1,6 @@
-#include "notice.h"
+#include "screens/error/notice.h"
 
-#include "../../game.h"
+#include "game.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
-#include "hra.h"
+#include "screens/hra/hra.h"
 
-#include "../../adventure/places.h"
-#include "../../game.h"
+#include "adventure/places.h"
+#include "game.h"
 
 namespace velmora::screens {
 
@@ -63,25 +63,25 @@ std::vector<Control> design() {
 } // namespace
 
 Hra::Hra(Game& game)
-    : Screen(game, "Hra", 1024, 768, "Hra/background.jpg", design(),
-             {{"timzdravi", 4000, true},
-              {"timzdravi2", 60, false},
-              {"Timmana", 4000, true},
-              {"Timmana2", 50, false},
-              {"spoustec", 500, true}}) {
-    onTimer("timzdravi", [this] { timzdravi_Timer(); });
-    onTimer("timzdravi2", [this] { timzdravi2_Timer(); });
-    onTimer("Timmana", [this] { Timmana_Timer(); });
-    onTimer("Timmana2", [this] { Timmana2_Timer(); });
-    onTimer("spoustec", [this] { spoustec_Timer(); });
-    onClick("piczdravi", [this] { piczdravi_Click(); });
-    onClick("opasekzdravi", [this] { piczdravi_Click(); });
-    onClick("picmana", [this] { picmana_Click(); });
-    onClick("opasekmana", [this] { picmana_Click(); });
-    onClick("Label1", [this] { Label1_Click(); });
-    onMouseMove("Label1", [this] { Label1_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
-    onClick("Image10", [this] { Image10_Click(); });
+    : GameScreen(game, "Hra", 1024, 768, "Hra/background.jpg", design(),
+                 {{"timzdravi", 4000, true},
+                  {"timzdravi2", 60, false},
+                  {"Timmana", 4000, true},
+                  {"Timmana2", 50, false},
+                  {"spoustec", 500, true}}) {
+    onTimer("timzdravi", &Hra::timzdravi_Timer);
+    onTimer("timzdravi2", &Hra::timzdravi2_Timer);
+    onTimer("Timmana", &Hra::Timmana_Timer);
+    onTimer("Timmana2", &Hra::Timmana2_Timer);
+    onTimer("spoustec", &Hra::spoustec_Timer);
+    onClick("piczdravi", &Hra::piczdravi_Click);
+    onClick("opasekzdravi", &Hra::piczdravi_Click);
+    onClick("picmana", &Hra::picmana_Click);
+    onClick("opasekmana", &Hra::picmana_Click);
+    onClick("Label1", &Hra::Label1_Click);
+    onMouseMove("Label1", &Hra::Label1_MouseMove);
+    onFormMouseMove(&Hra::Form_MouseMove);
+    onClick("Image10", &Hra::Image10_Click);
     bindPlaces(game, *this);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // The world map. It holds the hero sheet, the places and the upkeep timers, and stays loaded from
 // the answer on the resolution dialog to the end of the program.
-class Hra final : public Screen {
+class Hra final : public GameScreen {
   public:
     explicit Hra(Game& game);
+
+  private:
     void Form_Load() override;
 
     // Upkeep.

@@ -1,10 +1,10 @@
 // The map's upkeep between the player's actions: regeneration, the level and victory watcher,
 // the belt potions, quitting and the credits.
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
-#include "../../state/hero_sheet.h"
-#include "hra.h"
+#include "game.h"
+#include "platform/zvuk.h"
+#include "screens/hra/hra.h"
+#include "state/hero_sheet.h"
 
 namespace velmora::screens {
 
@@ -73,7 +73,7 @@ void Hra::picmana_Click() {
 }
 
 void Hra::Label1_Click() {
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
     action.then([&] { ui().end(); });
 }
 

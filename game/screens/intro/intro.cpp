@@ -1,18 +1,18 @@
-#include "intro.h"
+#include "screens/intro/intro.h"
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
+#include "game.h"
+#include "platform/zvuk.h"
 
 namespace velmora::screens {
 
 Intro::Intro(Game& game)
-    : Screen(game, "Intro", 1024, 768, "Intro/background.jpg", {}, {{"Timer1", 4500, false}}) {
-    onTimer("Timer1", [this] { Timer1_Timer(); });
+    : GameScreen(game, "Intro", 1024, 768, "Intro/background.jpg", {}, {{"Timer1", 4500, false}}) {
+    onTimer("Timer1", &Intro::Timer1_Timer);
 }
 
 void Intro::Form_Load() {
     startTimer("Timer1");
-    SoundCover action(game(), "sound/intro.dat");
+    SoundCover action(game().platform(), "sound/intro.dat");
 }
 
 void Intro::Timer1_Timer() {

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // The title splash: 4.5 seconds with its fanfare, then it closes itself.
-class Intro final : public Screen {
+class Intro final : public GameScreen {
   public:
     explicit Intro(Game& game);
+
+  private:
     void Form_Load() override;
     void Timer1_Timer();
 };

@@ -1,9 +1,9 @@
-#include "menu.h"
+#include "screens/menu/menu.h"
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
-#include "../../state/hero_sheet.h"
-#include "../error/notice.h"
+#include "game.h"
+#include "platform/zvuk.h"
+#include "screens/error/notice.h"
+#include "state/hero_sheet.h"
 
 #include <array>
 
@@ -46,21 +46,21 @@ constexpr std::array<std::string_view, 3> kCards{"biovalecnik", "biokouzelnik", 
 
 } // namespace
 
-Menu::Menu(Game& game) : Screen(game, "Menu", 1024, 768, "Menu/background.jpg", design()) {
-    onClick("valecnik", [this] { valecnik_Click(); });
-    onClick("Kouzelnik", [this] { Kouzelnik_Click(); });
-    onClick("obchodnik", [this] { obchodnik_Click(); });
-    onClick("mec2", [this] { mec2_Click(); });
-    onClick("stit2", [this] { stit2_Click(); });
-    onClick("Image1", [this] { Image1_Click(); });
-    onClick("Image2", [this] { Image2_Click(); });
-    onClick("Label5", [this] { Label5_Click(); });
-    onMouseMove("valecnik", [this] { valecnik_MouseMove(); });
-    onMouseMove("Kouzelnik", [this] { Kouzelnik_MouseMove(); });
-    onMouseMove("obchodnik", [this] { obchodnik_MouseMove(); });
-    onMouseMove("Label5", [this] { Label5_MouseMove(); });
-    onMouseMove("Jmenopostavy", [this] { Jmenopostavy_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+Menu::Menu(Game& game) : GameScreen(game, "Menu", 1024, 768, "Menu/background.jpg", design()) {
+    onClick("valecnik", &Menu::valecnik_Click);
+    onClick("Kouzelnik", &Menu::Kouzelnik_Click);
+    onClick("obchodnik", &Menu::obchodnik_Click);
+    onClick("mec2", &Menu::mec2_Click);
+    onClick("stit2", &Menu::stit2_Click);
+    onClick("Image1", &Menu::Image1_Click);
+    onClick("Image2", &Menu::Image2_Click);
+    onClick("Label5", &Menu::Label5_Click);
+    onMouseMove("valecnik", &Menu::valecnik_MouseMove);
+    onMouseMove("Kouzelnik", &Menu::Kouzelnik_MouseMove);
+    onMouseMove("obchodnik", &Menu::obchodnik_MouseMove);
+    onMouseMove("Label5", &Menu::Label5_MouseMove);
+    onMouseMove("Jmenopostavy", &Menu::Jmenopostavy_MouseMove);
+    onFormMouseMove(&Menu::Form_MouseMove);
 }
 
 void Menu::chooseClass(std::string_view portrait, std::string_view card) {
@@ -76,7 +76,7 @@ void Menu::chooseClass(std::string_view portrait, std::string_view card) {
         }
     }
     setVisible(card, true);
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
 }
 
 void Menu::valecnik_Click() {
@@ -97,7 +97,7 @@ void Menu::chooseItem(bool sword) {
     setVisible("mec2", !sword);
     setVisible("stit", !sword);
     setVisible("stit2", sword);
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
 }
 
 void Menu::mec2_Click() {
@@ -148,7 +148,7 @@ void Menu::Image2_Click() {
 }
 
 void Menu::Label5_Click() {
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
     action.then([&] { ui().end(); });
 }
 

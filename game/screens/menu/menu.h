@@ -1,14 +1,15 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // Character creation: class, name and bonus item.
-class Menu final : public Screen {
+class Menu final : public GameScreen {
   public:
     explicit Menu(Game& game);
 
+  private:
     void valecnik_Click();
     void Kouzelnik_Click();
     void obchodnik_Click();
@@ -24,7 +25,6 @@ class Menu final : public Screen {
     void Jmenopostavy_MouseMove();
     void Form_MouseMove();
 
-  private:
     // Shows one class's portrait and card and hides the other two classes'.
     void chooseClass(std::string_view portrait, std::string_view card);
     void chooseItem(bool sword);

@@ -1,4 +1,4 @@
-#include "control.h"
+#include "screens/model/control.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "font.h"
+#include "screens/model/colour.h"
+#include "screens/model/font.h"
 
 #include <string>
 

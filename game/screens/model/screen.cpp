@@ -1,8 +1,7 @@
-#include "screen.h"
+#include "screens/model/screen.h"
 
-#include "../../game.h"
-#include "../../platform/platform.h"
-#include "ui.h"
+#include "screens/model/text_metrics.h"
+#include "screens/model/ui.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,20 +19,16 @@ Box Box::intersect(const Box& o) const {
     return Box{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-Screen::Screen(Game& game, std::string name, int width, int height, std::string background,
+Screen::Screen(Ui& ui, std::string name, int width, int height, std::string background,
                std::vector<Control> design, std::vector<TimerSpec> timers)
-    : game_(game), name_(std::move(name)), width_(width), height_(height),
+    : ui_(ui), name_(std::move(name)), width_(width), height_(height),
       background_(std::move(background)), controls_(std::move(design)) {
     for (auto& setup : timers) {
-        timers_.push_back(Timer{std::move(setup), {}, false, 0, 0, 0});
+        timers_.push_back(Timer{std::move(setup), {}, false, 0, 0});
     }
 }
 
 Screen::~Screen() = default;
-
-Ui& Screen::ui() {
-    return game_.ui();
-}
 
 const Control& Screen::control(std::string_view name) const {
     for (const auto& c : controls_) {
@@ -57,8 +52,8 @@ void Screen::changed(std::string_view verb, const Control& c, const std::string&
     if (discarded_) {
         return;
     }
-    game_.ui().trace(verb, name_ + "." + c.name + " " + value);
-    game_.ui().noteVisibleChange(*this);
+    ui_.trace().write(verb, name_ + "." + c.name + " " + value);
+    ui_.noteVisibleChange(*this);
 }
 
 const std::string& Screen::text(std::string_view name) const {
@@ -173,9 +168,8 @@ void Screen::startTimer(std::string_view name) {
         return;
     }
     t.running = true;
-    t.due = game_.ui().now() + t.setup.interval;
-    t.order = game_.ui().nextTimerOrder();
-    ++t.generation;
+    t.due = ui_.now() + t.setup.interval;
+    t.order = ui_.timers().nextOrder();
 }
 
 void Screen::stopTimer(std::string_view name) {
@@ -184,7 +178,6 @@ void Screen::stopTimer(std::string_view name) {
         return;
     }
     t.running = false;
-    ++t.generation;
 }
 
 bool Screen::timerRunning(std::string_view name) const {
@@ -193,17 +186,14 @@ bool Screen::timerRunning(std::string_view name) const {
 
 void Screen::stopAllTimers() {
     for (auto& t : timers_) {
-        if (t.running) {
-            t.running = false;
-            ++t.generation;
-        }
+        t.running = false;
     }
 }
 
 Box Screen::bounds(const Control& c) const {
     Box box{c.x, c.y, c.w, c.h};
     if (c.kind == ControlKind::Label && c.autoSize) {
-        const auto size = game_.ui().metrics().measure(c.font, c.text);
+        const auto size = ui_.metrics().measure(c.font, c.text);
         box.w = size.w;
         box.h = size.h;
     } else if (c.kind == ControlKind::Line) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control.h"
-#include "time.h"
+#include "screens/model/control.h"
+#include "screens/model/time.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,6 @@
 
 namespace velmora {
 
-class Game;
 class Ui;
 
 struct TimerSpec {
@@ -34,7 +33,7 @@ class Screen {
   public:
     using Handler = std::function<void()>;
 
-    Screen(Game& game, std::string name, int width, int height, std::string background,
+    Screen(Ui& ui, std::string name, int width, int height, std::string background,
            std::vector<Control> design, std::vector<TimerSpec> timers = {});
     virtual ~Screen();
     Screen(const Screen&) = delete;
@@ -80,14 +79,16 @@ class Screen {
     // Whether the control and every container it sits in are visible.
     bool effectivelyVisible(const Control& c) const;
 
+    // A disabled screen stays visible in its place and ignores the mouse; its timers run on.
+    bool enabled() const { return enabled_; }
+
     // Used by the screen manager.
     struct Timer {
         TimerSpec setup;
         Handler handler;
         bool running = false;
         Millis due = 0;
-        std::uint64_t order = 0;      // when it was started: ties fire in this order
-        std::uint64_t generation = 0; // changes at every start and stop
+        std::uint64_t order = 0; // when it was started: ties fire in this order
     };
     std::vector<Timer>& timers() { return timers_; }
     const Handler* clickHandler(std::string_view control) const;
@@ -95,6 +96,7 @@ class Screen {
     const Handler* formMoveHandler() const { return formMove_ ? &formMove_ : nullptr; }
     void stopAllTimers();
     void markDiscarded() { discarded_ = true; }
+    void setEnabled(bool on) { enabled_ = on; }
     bool discarded() const { return discarded_; }
     Control& editableControl(std::string_view name) { return mutableControl(name); }
 
@@ -104,20 +106,36 @@ class Screen {
     void onFormMouseMove(Handler h) { formMove_ = std::move(h); }
     void onTimer(std::string_view timer, Handler h);
 
+    // The same for a screen's own member handlers, which may stay private:
+    // onClick("kop", &boj::kop_Click).
+    template <class S> void onClick(std::string_view control, void (S::*h)()) {
+        onClick(control, member(h));
+    }
+    template <class S> void onMouseMove(std::string_view control, void (S::*h)()) {
+        onMouseMove(control, member(h));
+    }
+    template <class S> void onFormMouseMove(void (S::*h)()) { onFormMouseMove(member(h)); }
+    template <class S> void onTimer(std::string_view timer, void (S::*h)()) {
+        onTimer(timer, member(h));
+    }
+
     // The absolute position, in screen pixels, that the control's own x and y are measured from.
     std::pair<int, int> parentOffset(const Control& c) const;
 
   protected:
-    Game& game() { return game_; }
-    Ui& ui();
+    Ui& ui() { return ui_; }
 
   private:
+    template <class S> Handler member(void (S::*h)()) {
+        S* self = static_cast<S*>(this);
+        return [self, h] { (self->*h)(); };
+    }
     Control& mutableControl(std::string_view name);
     Timer& timer(std::string_view name);
     const Timer& timer(std::string_view name) const;
     void changed(std::string_view verb, const Control& c, const std::string& value);
 
-    Game& game_;
+    Ui& ui_;
     std::string name_;
     int width_;
     int height_;
@@ -128,6 +146,7 @@ class Screen {
     std::vector<std::pair<std::string, Handler>> moves_;
     Handler formMove_;
     bool discarded_ = false;
+    bool enabled_ = true;
 };
 
 } // namespace velmora

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "screen.h"
-#include "time.h"
+#include "screens/model/hover.h"
+#include "screens/model/screen.h"
+#include "screens/model/text_edit.h"
+#include "screens/model/time.h"
+#include "screens/model/timer_queue.h"
+#include "screens/model/trace.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,17 +18,12 @@
 namespace velmora {
 
 class TextMetrics;
-class TraceSink;
 
 // Thrown by Ui::end() to stop the running handler at once; caught where the event started.
 struct ProgramEnded {};
 
-enum class Key { Backspace, Delete, Left, Right, Home, End };
-
 inline constexpr int kCanvasWidth = 1024;
 inline constexpr int kCanvasHeight = 768;
-// How long the pointer must rest on a control before its tooltip shows.
-inline constexpr Millis kTooltipDelay = 500;
 
 // The screen manager: which screens are loaded, their stack, their timers, and where input goes.
 // All screens live on one 1024x768 canvas, each centred on it.
@@ -67,11 +65,20 @@ class Ui {
     std::optional<Millis> nextDeadline() const;
     // The real loop fires a timer that is more than one interval late only once.
     void setCoalescing(bool on) { coalescing_ = on; }
+    TimerQueue& timers() { return timers_; }
 
     // Runs f as one event from outside: ends, errors and discarded screens are dealt with here.
     void dispatch(const std::function<void()>& f);
+    // Failures that escaped a handler (each also written to stderr as one line). Tests listen to
+    // them; the game only counts them.
+    std::uint64_t escapedErrorCount() const { return escapedErrors_; }
+    void onEscapedError(std::function<void(const std::string&)> listener) {
+        errorListener_ = std::move(listener);
+    }
 
-    // Input, in canvas pixels.
+    // Input, in canvas pixels. A click is a press and a release over the same control.
+    void press(int x, int y);
+    void release(int x, int y);
     void click(int x, int y);
     void mouseMove(int x, int y);
     void textInput(std::string_view utf8);
@@ -95,50 +102,40 @@ class Ui {
 
     // Bumped by every change that can be seen: the front end redraws only when it moved.
     std::uint64_t revision() const { return revision_; }
-    // Errors that escaped a handler; tests expect none.
-    const std::vector<std::string>& escapedErrors() const { return escapedErrors_; }
 
     // Used by screens.
     TextMetrics& metrics() { return metrics_; }
-    void trace(std::string_view verb, std::string_view args);
+    const Trace& trace() const { return trace_; }
     void noteVisibleChange(const Screen& s);
-    std::uint64_t nextTimerOrder() { return ++timerOrder_; }
 
   private:
-    struct Due {
-        Screen* screen = nullptr;
-        std::size_t index = 0;
-    };
-    std::optional<Due> nextTimer(Millis limit) const;
-    void fire(const Due& due);
+    void fire(const TimerQueue::Due& due);
     void removeFromStack(Screen* s);
-    // Runs one edit of the focused text box: its text, caret and most characters.
-    void editFocusedBox(const std::function<void(std::u32string&, int&, int)>& edit);
     Screen* visibleScreenAt(int x, int y) const;
+    void clickOn(const Hit& hit);
+    // Runs one edit of the focused text box: its text, caret and most characters.
+    void editFocusedBox(const std::function<void(std::u32string&, int&, const Control&)>& edit);
 
     const Clock& clock_;
     TextMetrics& metrics_;
-    TraceSink* trace_;
-    std::map<std::string, Factory, std::less<>> factories_;
-    std::map<std::string, std::unique_ptr<Screen>, std::less<>> loaded_;
-    std::vector<std::unique_ptr<Screen>> discarded_; // unloaded during the current event
-    std::map<const Screen*, bool> enabled_;
-    std::vector<Screen*> stack_;
     Millis now_ = 0;
+    Trace trace_;
+    std::map<std::string, Factory, std::less<>> factories_;
+    LoadedScreens loaded_;
+    std::vector<std::unique_ptr<Screen>> discarded_; // unloaded during the current event
+    std::vector<Screen*> stack_;
+    TimerQueue timers_;
     bool ended_ = false;
     bool coalescing_ = false;
     int depth_ = 0;
-    std::uint64_t timerOrder_ = 0;
     std::uint64_t revision_ = 0;
-    std::vector<std::string> escapedErrors_;
+    std::uint64_t escapedErrors_ = 0;
+    std::function<void(const std::string&)> errorListener_;
 
-    // Hover and tooltip.
-    std::string hoverScreen_, hoverControl_;
-    Millis restingSince_ = 0;
-    int hoverX_ = 0, hoverY_ = 0;
-    enum class TipState { Waiting, Shown, Dismissed };
-    TipState tip_ = TipState::Waiting;
-
+    Hover hover_;
+    // Where the last press went: a release over the same control clicks it.
+    std::string pressScreen_, pressControl_;
+    bool pressed_ = false;
     // Keyboard focus.
     std::string focusScreen_, focusControl_;
 };

@@ -1,7 +1,7 @@
-#include "oknolevel.h"
+#include "screens/oknolevel/oknolevel.h"
 
-#include "../../game.h"
-#include "../../state/hero_sheet.h"
+#include "game.h"
+#include "state/hero_sheet.h"
 
 namespace velmora::screens {
 
@@ -26,10 +26,10 @@ std::vector<Control> design() {
 } // namespace
 
 oknolevel::oknolevel(Game& game)
-    : Screen(game, "oknolevel", 290, 242, "oknolevel/background.jpg", design()) {
-    onClick("Picture1", [this] { Picture1_Click(); });
-    onClick("Picture2", [this] { Picture2_Click(); });
-    onClick("Picture3", [this] { Picture3_Click(); });
+    : GameScreen(game, "oknolevel", 290, 242, "oknolevel/background.jpg", design()) {
+    onClick("Picture1", &oknolevel::Picture1_Click);
+    onClick("Picture2", &oknolevel::Picture2_Click);
+    onClick("Picture3", &oknolevel::Picture3_Click);
 }
 
 // A bonus raises a maximum only; the map's regeneration fills the current value up to it.

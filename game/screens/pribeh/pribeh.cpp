@@ -1,7 +1,7 @@
-#include "pribeh.h"
+#include "screens/pribeh/pribeh.h"
 
-#include "../../game.h"
-#include "../../platform/zvuk.h"
+#include "game.h"
+#include "platform/zvuk.h"
 
 namespace velmora::screens {
 
@@ -57,17 +57,18 @@ std::vector<Control> design() {
 
 } // namespace
 
-Pribeh::Pribeh(Game& game) : Screen(game, "Pribeh", 1024, 768, "Pribeh/background.jpg", design()) {
-    onClick("Image1", [this] { Image1_Click(); });
+Pribeh::Pribeh(Game& game)
+    : GameScreen(game, "Pribeh", 1024, 768, "Pribeh/background.jpg", design()) {
+    onClick("Image1", &Pribeh::Image1_Click);
 }
 
 void Pribeh::Form_Load() {
-    SoundCover action(game(), "sound/příběh.dat");
+    SoundCover action(game().platform(), "sound/příběh.dat");
 }
 
 void Pribeh::Image1_Click() {
     ui().show("Hra");
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
     action.then([&] { ui().unload("Pribeh"); });
 }
 

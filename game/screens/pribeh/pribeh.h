@@ -1,15 +1,17 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 #include <string_view>
 
 namespace velmora::screens {
 
 // The story: four paragraphs on a scroll; the arrow leads to the map.
-class Pribeh final : public Screen {
+class Pribeh final : public GameScreen {
   public:
     explicit Pribeh(Game& game);
+
+  private:
     void Form_Load() override;
     void Image1_Click();
 };

@@ -1,8 +1,8 @@
-#include "start.h"
+#include "screens/start/start.h"
 
-#include "../../game.h"
-#include "../../platform/rozliseni.h"
-#include "../../platform/zvuk.h"
+#include "game.h"
+#include "platform/rozliseni.h"
+#include "platform/zvuk.h"
 
 #include <string>
 
@@ -60,25 +60,22 @@ std::vector<Control> design() {
 
 } // namespace
 
-start::start(Game& game) : Screen(game, "start", 350, 249, "start/background.jpg", design()) {
-    onClick("Label3", [this] { Label3_Click(); });
-    onClick("Label4", [this] { Label4_Click(); });
-    onMouseMove("Label3", [this] { Label3_MouseMove(); });
-    onMouseMove("Label4", [this] { Label4_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+start::start(Game& game) : GameScreen(game, "start", 350, 249, "start/background.jpg", design()) {
+    onClick("Label3", &start::Label3_Click);
+    onClick("Label4", &start::Label4_Click);
+    onMouseMove("Label3", &start::Label3_MouseMove);
+    onMouseMove("Label4", &start::Label4_MouseMove);
+    onFormMouseMove(&start::Form_MouseMove);
 }
 
 void start::Label3_Click() {
-    SoundCover action(game(), "sound/klik.dat");
-    action.then([&] {
-        const auto outcome = ZmenRozliseni(game().platform().display, 1024, 768, -1, -1);
-        ui().trace("display", "1024x768 " + std::to_string(outcome));
-    });
+    SoundCover action(game().platform(), "sound/klik.dat");
+    action.then([&] { ZmenRozliseni(game().platform().display, 1024, 768, -1, -1); });
     action.then([&] { ui().load("Hra"); });
 }
 
 void start::Label4_Click() {
-    SoundCover action(game(), "sound/klik.dat");
+    SoundCover action(game().platform(), "sound/klik.dat");
     action.then([&] { ui().load("Hra"); });
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // The resolution question: the first screen, never closed.
-class start final : public Screen {
+class start final : public GameScreen {
   public:
     explicit start(Game& game);
 
+  private:
     void Label3_Click();
     void Label4_Click();
     void Label3_MouseMove();

@@ -1,7 +1,7 @@
-#include "win.h"
+#include "screens/win/win.h"
 
-#include "../../game.h"
-#include "../../state/hero_sheet.h"
+#include "game.h"
+#include "state/hero_sheet.h"
 
 namespace velmora::screens {
 
@@ -24,10 +24,10 @@ std::vector<Control> design() {
 
 } // namespace
 
-win::win(Game& game) : Screen(game, "win", 371, 265, "win/background.jpg", design()) {
-    onClick("Label6", [this] { Label6_Click(); });
-    onMouseMove("Label6", [this] { Label6_MouseMove(); });
-    onFormMouseMove([this] { Form_MouseMove(); });
+win::win(Game& game) : GameScreen(game, "win", 371, 265, "win/background.jpg", design()) {
+    onClick("Label6", &win::Label6_Click);
+    onMouseMove("Label6", &win::Label6_MouseMove);
+    onFormMouseMove(&win::Form_MouseMove);
 }
 
 // The watcher that would restart the regeneration timers has stopped itself just before, so the

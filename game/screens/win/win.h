@@ -1,15 +1,16 @@
 #pragma once
 
-#include "../model/screen.h"
+#include "game.h"
 
 namespace velmora::screens {
 
 // The victory screen after the eleventh freed place: what is left of health and mana, and an OK
 // that leads to the credits.
-class win final : public Screen {
+class win final : public GameScreen {
   public:
     explicit win(Game& game);
 
+  private:
     void Form_Load() override;
     void Label6_Click();
     void Label6_MouseMove();

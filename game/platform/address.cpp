@@ -1,0 +1,13 @@
+#include "platform/address.h"
+
+namespace velmora {
+
+std::string addressForOpener(const std::string& target) {
+    if (target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0 ||
+        target.empty() || target.front() == '/') {
+        return target;
+    }
+    return "https://" + target;
+}
+
+} // namespace velmora
