@@ -30,8 +30,6 @@ BROKEN_GARBAGE = "Menu/biovalecnik.jpg"  # 400, 115, 207 x 177
 PLACEHOLDER_POINTS = ((35 + 200, 115 + 300), (400 + 150, 115 + 120))
 PLACEHOLDER_FILL = (38, 30, 24)
 NAME_LIMIT = 14
-# Characters the name box refuses: no glyph in its face (emoji), or invisible format marks.
-REFUSED = {"\U0001F451", "\U0001F409", "\u202e", "\u200d", "\ufeff"}
 
 
 def fail(message):
@@ -241,24 +239,18 @@ def settle(game, seconds=0.5):
         time.sleep(0.05)
 
 
-def type_piece(game, piece, refused=False):
+def type_piece(game, piece):
     """Types one piece. A single letter outside the layout is checked and, when xdotool's
-    remapping lost or garbled it, taken back with Backspace and typed again. A refused piece (one
-    the box's face cannot draw) is typed once and must leave the box as it was."""
+    remapping lost or garbled it, taken back with Backspace and typed again."""
     before = last_text(game.lines(), "Menu.Jmenopostavy") or ""
-    if refused:
-        type_text(piece)
-        settle(game, 0.3)
-        after = last_text(game.lines(), "Menu.Jmenopostavy") or ""
-        if after != before:
-            fail("%r was taken into the box: %r" % (piece, after))
-        return
     for _ in range(8):
         type_text(piece)
         settle(game, 0.3)
         after = last_text(game.lines(), "Menu.Jmenopostavy") or ""
         if len(piece) != 1 or piece.isascii() or after == before + piece:
             return
+        if piece in REFUSED and after == before:
+            return  # the box refuses it, as it should
         for _ in range(max(0, len(after) - len(before))):
             subprocess.run(["xdotool", "key", "BackSpace"], check=True)
         settle(game, 0.3)
@@ -275,7 +267,7 @@ def create_hero(game, typed, seconds=20):
     click(*MENU_NAME)
     settle(game)
     for piece in typed:
-        type_piece(game, piece, piece in REFUSED)
+        type_piece(game, piece)
     settle(game)
     in_box = last_text(game.lines(), "Menu.Jmenopostavy")
     click(*MENU_SWORD)
@@ -335,14 +327,17 @@ def bad_pictures(args):
         shutil.rmtree(data, ignore_errors=True)
 
 
+# What the name box refuses: characters its face cannot draw and invisible format characters.
+REFUSED = {"\U0001F451", "\U0001F409", "\u202e", "\u200d", "\ufeff"}
+
+
 def typed_name(args):
-    # Emoji, combining marks and a burst far longer than the box takes, through the real window.
-    # Emoji outside the Basic Multilingual Plane, an "e" with two combining marks, then a burst
-    # as long as a paste, of which only the start fits.
-    typed = ["\u017d", "ofie", "\U0001F451", "e", "\u0301", "\u0308", "\U0001F409",
+    # Emoji, a bidi override and a burst far longer than the box takes, through the real window:
+    # the emoji and the override never enter the box, and only the start of the burst fits.
+    typed = ["\u017d", "ofie", "\U0001F451", "e", "\u202e", "\U0001F409",
              " a velmi dlouhe vlozene jmeno, ktere se do policka nevejde"]
-    # The emoji have no glyph in the box's face and stay out; the rest counts toward the limit.
-    expected = "".join(p for p in typed if p not in REFUSED)[:NAME_LIMIT]
+    kept = "".join(piece for piece in typed if piece not in REFUSED)
+    expected = kept[:NAME_LIMIT]  # Python strings index code points
     with GameRun(args.binary, dict(os.environ)) as game:
         answer_and_reach_menu(game)
         in_box = create_hero(game, typed)

@@ -24,8 +24,6 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-using velmora::testing::slurp;
-using velmora::testing::spit;
 using velmora::testing::TempDir;
 
 // A data folder with everything the game ships except its fonts.

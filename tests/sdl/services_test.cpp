@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using velmora::testing::slurp;
-using velmora::testing::spit;
 using velmora::testing::TempDir;
 
 // Puts PATH back as it was when the test ends.

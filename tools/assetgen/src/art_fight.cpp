@@ -1,9 +1,9 @@
 // The battle screen: a shadow-theatre stage lit from behind, the hero and the mogbul at rest
 // in the background picture, and every pose cut from the same stage so that a pose picture
 // replaces the figure under it without a seam.
-#include "art.hpp"
-#include "figures.hpp"
-#include "paint.hpp"
+#include "art.h"
+#include "figures.h"
+#include "paint.h"
 
 #include <array>
 #include <cmath>
@@ -15,210 +15,210 @@ namespace assetgen {
 
 namespace {
 
-constexpr int stage_w = 862;
-constexpr int stage_h = 686;
-constexpr double ground = 655;
-constexpr double pi = std::numbers::pi;
+constexpr int kStageW = 862;
+constexpr int kStageH = 686;
+constexpr double kGround = 655;
+constexpr double kPi = std::numbers::pi;
 
 // The hero stands left and faces right; the mogbul stands right and faces left.
-const Light hero_light{1.0, -0.25};
-const Light mogbul_light{-1.0, -0.25, rgb(16, 12, 12), rgb(255, 166, 80), rgb(255, 140, 60)};
+const Light kHeroLight{1.0, -0.25};
+const Light kMogbulLight{-1.0, -0.25, rgb(16, 12, 12), rgb(255, 166, 80), rgb(255, 140, 60)};
 
-Placement hero_at(double x) {
-    return {x, ground, 3.2, false};
+Placement heroAt(double x) {
+    return {x, kGround, 3.2, false};
 }
-Placement mogbul_at(double x) {
-    return {x, ground, 3.25, true};
+Placement mogbulAt(double x) {
+    return {x, kGround, 3.25, true};
 }
 
-// Poses in figure units (see figures.hpp); each keeps inside its picture's rectangle.
-Pose hero_idle() {
+// Poses in figure units (see figures.h); each keeps inside its picture's rectangle.
+Pose heroIdle() {
     Pose p;
     p.head = {3, -91};
     p.neck = {1, -82};
     p.pelvis = {-1, -50};
-    p.near_elbow = {7, -63};
-    p.near_hand = {15, -57};
-    p.weapon_angle = -70;
-    p.weapon_length = 36;
-    p.far_elbow = {9, -70};
-    p.far_hand = {16, -67};
-    p.shield_tilt = -5;
-    p.near_knee = {9, -26};
-    p.near_foot = {12, -2};
-    p.far_knee = {-7, -25};
-    p.far_foot = {-13, -2};
-    p.cape_tip = {-16, -22};
+    p.nearElbow = {7, -63};
+    p.nearHand = {15, -57};
+    p.weaponAngle = -70;
+    p.weaponLength = 36;
+    p.farElbow = {9, -70};
+    p.farHand = {16, -67};
+    p.shieldTilt = -5;
+    p.nearKnee = {9, -26};
+    p.nearFoot = {12, -2};
+    p.farKnee = {-7, -25};
+    p.farFoot = {-13, -2};
+    p.capeTip = {-16, -22};
     return p;
 }
 
-Pose hero_slash() {
+Pose heroSlash() {
     Pose p;
     p.head = {16, -86};
     p.neck = {12, -77};
     p.pelvis = {4, -46};
-    p.head_tilt = 8;
-    p.near_elbow = {25, -70};
-    p.near_hand = {36, -62};
-    p.weapon_angle = 35;
-    p.weapon_length = 31;
-    p.far_elbow = {2, -66};
-    p.far_hand = {-8, -60};
-    p.shield_tilt = 20;
-    p.near_knee = {20, -26};
-    p.near_foot = {27, -2};
-    p.far_knee = {-5, -22};
-    p.far_foot = {-13, -2};
-    p.cape_tip = {-15, -48};
+    p.headTilt = 8;
+    p.nearElbow = {25, -70};
+    p.nearHand = {36, -62};
+    p.weaponAngle = 35;
+    p.weaponLength = 31;
+    p.farElbow = {2, -66};
+    p.farHand = {-8, -60};
+    p.shieldTilt = 20;
+    p.nearKnee = {20, -26};
+    p.nearFoot = {27, -2};
+    p.farKnee = {-5, -22};
+    p.farFoot = {-13, -2};
+    p.capeTip = {-15, -48};
     return p;
 }
 
-Pose hero_kick() {
+Pose heroKick() {
     Pose p;
     p.head = {-9, -91};
     p.neck = {-6, -82};
     p.pelvis = {2, -52};
-    p.head_tilt = -6;
-    p.near_elbow = {-14, -72};
-    p.near_hand = {-18, -82};
-    p.weapon_angle = -115;
-    p.weapon_length = 30;
-    p.far_elbow = {4, -72};
-    p.far_hand = {10, -76};
-    p.shield_tilt = -20;
-    p.near_knee = {18, -56};
-    p.near_foot = {35, -60};
-    p.far_knee = {0, -27};
-    p.far_foot = {-4, -2};
-    p.cape_tip = {-24, -34};
+    p.headTilt = -6;
+    p.nearElbow = {-14, -72};
+    p.nearHand = {-18, -82};
+    p.weaponAngle = -115;
+    p.weaponLength = 30;
+    p.farElbow = {4, -72};
+    p.farHand = {10, -76};
+    p.shieldTilt = -20;
+    p.nearKnee = {18, -56};
+    p.nearFoot = {35, -60};
+    p.farKnee = {0, -27};
+    p.farFoot = {-4, -2};
+    p.capeTip = {-24, -34};
     return p;
 }
 
-Pose hero_hurt() {
+Pose heroHurt() {
     Pose p;
     p.head = {-16, -84};
     p.neck = {-12, -76};
     p.pelvis = {-3, -48};
-    p.head_tilt = -14;
-    p.near_elbow = {-22, -82};
-    p.near_hand = {-28, -92};
-    p.weapon_angle = 80;
-    p.weapon_length = 30;
-    p.far_elbow = {-2, -80};
-    p.far_hand = {6, -88};
-    p.shield_tilt = 30;
-    p.near_knee = {6, -25};
-    p.near_foot = {8, -2};
-    p.far_knee = {-12, -23};
-    p.far_foot = {-22, -2};
-    p.cape_tip = {-30, -42};
+    p.headTilt = -14;
+    p.nearElbow = {-22, -82};
+    p.nearHand = {-28, -92};
+    p.weaponAngle = 80;
+    p.weaponLength = 30;
+    p.farElbow = {-2, -80};
+    p.farHand = {6, -88};
+    p.shieldTilt = 30;
+    p.nearKnee = {6, -25};
+    p.nearFoot = {8, -2};
+    p.farKnee = {-12, -23};
+    p.farFoot = {-22, -2};
+    p.capeTip = {-30, -42};
     return p;
 }
 
-Pose mogbul_idle() {
+Pose mogbulIdle() {
     Pose p;
     p.head = {10, -88};
     p.neck = {5, -80};
     p.pelvis = {-2, -47};
-    p.head_tilt = 10;
-    p.near_elbow = {10, -62};
-    p.near_hand = {12, -46};
-    p.weapon_angle = -64;
-    p.weapon_length = 19;
-    p.far_elbow = {-8, -62};
-    p.far_hand = {-5, -45};
-    p.near_knee = {11, -24};
-    p.near_foot = {13, -2};
-    p.far_knee = {-12, -24};
-    p.far_foot = {-14, -2};
-    p.has_shield = false;
+    p.headTilt = 10;
+    p.nearElbow = {10, -62};
+    p.nearHand = {12, -46};
+    p.weaponAngle = -64;
+    p.weaponLength = 19;
+    p.farElbow = {-8, -62};
+    p.farHand = {-5, -45};
+    p.nearKnee = {11, -24};
+    p.nearFoot = {13, -2};
+    p.farKnee = {-12, -24};
+    p.farFoot = {-14, -2};
+    p.hasShield = false;
     return p;
 }
 
-Pose mogbul_slash() {
+Pose mogbulSlash() {
     Pose p;
     p.head = {20, -82};
     p.neck = {12, -76};
     p.pelvis = {2, -46};
-    p.head_tilt = 20;
-    p.near_elbow = {24, -66};
-    p.near_hand = {32, -54};
-    p.weapon_angle = 40;
-    p.weapon_length = 21;
-    p.far_elbow = {-4, -66};
-    p.far_hand = {-13, -58};
-    p.near_knee = {18, -26};
-    p.near_foot = {24, -2};
-    p.far_knee = {-9, -22};
-    p.far_foot = {-16, -2};
-    p.has_shield = false;
+    p.headTilt = 20;
+    p.nearElbow = {24, -66};
+    p.nearHand = {32, -54};
+    p.weaponAngle = 40;
+    p.weaponLength = 21;
+    p.farElbow = {-4, -66};
+    p.farHand = {-13, -58};
+    p.nearKnee = {18, -26};
+    p.nearFoot = {24, -2};
+    p.farKnee = {-9, -22};
+    p.farFoot = {-16, -2};
+    p.hasShield = false;
     return p;
 }
 
-Pose mogbul_kick() {
+Pose mogbulKick() {
     Pose p;
     p.head = {-4, -88};
     p.neck = {-8, -80};
     p.pelvis = {-2, -50};
-    p.near_elbow = {6, -62};
-    p.near_hand = {15, -66};
-    p.weapon_angle = -30;
-    p.weapon_length = 15;
-    p.far_elbow = {-12, -66};
-    p.far_hand = {-13, -53};
-    p.near_knee = {14, -52};
-    p.near_foot = {28, -52};
-    p.far_knee = {-6, -26};
-    p.far_foot = {-10, -2};
-    p.has_shield = false;
+    p.nearElbow = {6, -62};
+    p.nearHand = {15, -66};
+    p.weaponAngle = -30;
+    p.weaponLength = 15;
+    p.farElbow = {-12, -66};
+    p.farHand = {-13, -53};
+    p.nearKnee = {14, -52};
+    p.nearFoot = {28, -52};
+    p.farKnee = {-6, -26};
+    p.farFoot = {-10, -2};
+    p.hasShield = false;
     return p;
 }
 
-Pose mogbul_hurt() {
+Pose mogbulHurt() {
     Pose p;
     p.head = {-6, -83};
     p.neck = {-8, -75};
     p.pelvis = {-4, -47};
-    p.head_tilt = -15;
+    p.headTilt = -15;
     // The blow knocks the cleaver out of his hand.
-    p.has_weapon = false;
-    p.near_elbow = {3, -89};
-    p.near_hand = {9, -97};
-    p.far_elbow = {-15, -66};
-    p.far_hand = {-17, -78};
-    p.near_knee = {5, -24};
-    p.near_foot = {7, -2};
-    p.far_knee = {-11, -22};
-    p.far_foot = {-16, -2};
-    p.has_shield = false;
+    p.hasWeapon = false;
+    p.nearElbow = {3, -89};
+    p.nearHand = {9, -97};
+    p.farElbow = {-15, -66};
+    p.farHand = {-17, -78};
+    p.nearKnee = {5, -24};
+    p.nearFoot = {7, -2};
+    p.farKnee = {-11, -22};
+    p.farFoot = {-16, -2};
+    p.hasShield = false;
     return p;
 }
 
-Pose mogbul_weak() {
+Pose mogbulWeak() {
     Pose p;
     p.head = {13, -44};
     p.neck = {7, -52};
     p.pelvis = {-4, -28};
-    p.head_tilt = 45;
-    p.near_elbow = {10, -34};
-    p.near_hand = {14, -16};
-    p.weapon_angle = 12;
-    p.weapon_length = 11;
-    p.far_elbow = {-2, -36};
-    p.far_hand = {3, -20};
-    p.near_knee = {10, -10};
-    p.near_foot = {-8, -3};
-    p.far_knee = {1, -5};
-    p.far_foot = {-18, -3};
-    p.has_shield = false;
+    p.headTilt = 45;
+    p.nearElbow = {10, -34};
+    p.nearHand = {14, -16};
+    p.weaponAngle = 12;
+    p.weaponLength = 11;
+    p.farElbow = {-2, -36};
+    p.farHand = {3, -20};
+    p.nearKnee = {10, -10};
+    p.nearFoot = {-8, -3};
+    p.farKnee = {1, -5};
+    p.farFoot = {-18, -3};
+    p.hasShield = false;
     return p;
 }
 
-constexpr double hero_x = 175;
-constexpr double mogbul_x = 473;
+constexpr double kHeroX = 175;
+constexpr double kMogbulX = 473;
 
-Image render_stage() {
-    Image img(stage_w, stage_h);
+Image renderStage() {
+    Image img(kStageW, kStageH);
     // Paper screen lit from behind: hot in the middle, night at the top.
     const double gx = 440;
     const double gy = 520;
@@ -236,7 +236,7 @@ Image render_stage() {
         }
         // Paper fibres and faint folds.
         const double fibre =
-            value_noise(x / 2.0, y / 7.0, 31) * 0.5 + fbm(x / 90.0, y / 90.0, 33, 3);
+            valueNoise(x / 2.0, y / 7.0, 31) * 0.5 + fbm(x / 90.0, y / 90.0, 33, 3);
         c = scale(c, 1.0 + 0.035 * fibre);
         // Keep the strip under the top labels calm and dark.
         if (y < 90) {
@@ -249,27 +249,27 @@ Image render_stage() {
 
     // Far hills, a second layer of thinner shadow.
     Rng rng(99);
-    cairo_move_to(cr, 0, stage_h);
-    for (int x = 0; x <= stage_w; x += 24) {
+    cairo_move_to(cr, 0, kStageH);
+    for (int x = 0; x <= kStageW; x += 24) {
         const double h = 505 + 30 * std::sin(x / 90.0) + rng.range(-10, 10);
         cairo_line_to(cr, x, h);
     }
-    cairo_line_to(cr, stage_w, stage_h);
+    cairo_line_to(cr, kStageW, kStageH);
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 0.28, 0.11, 0.05, 0.55);
     cairo_fill(cr);
 
     // A nearer line of pine woods, darker than the hills.
-    cairo_move_to(cr, 0, stage_h);
+    cairo_move_to(cr, 0, kStageH);
     cairo_line_to(cr, 0, 590);
-    for (double x = 0; x <= stage_w; x += rng.range(9, 16)) {
+    for (double x = 0; x <= kStageW; x += rng.range(9, 16)) {
         const double base = 596 + 10 * std::sin(x / 70.0);
         const double h = rng.range(18, 40);
         cairo_line_to(cr, x, base);
         cairo_line_to(cr, x + 5, base - h);
         cairo_line_to(cr, x + 10, base);
     }
-    cairo_line_to(cr, stage_w, stage_h);
+    cairo_line_to(cr, kStageW, kStageH);
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 0.16, 0.06, 0.03, 0.7);
     cairo_fill(cr);
@@ -310,13 +310,13 @@ Image render_stage() {
                           std::array<double, 2>{684, 446}, std::array<double, 2>{572, 500}}) {
         cairo_move_to(cr, w[0], w[1] + 10);
         cairo_line_to(cr, w[0], w[1] + 3);
-        cairo_arc(cr, w[0] + 3, w[1] + 3, 3, pi, 2 * pi);
+        cairo_arc(cr, w[0] + 3, w[1] + 3, 3, kPi, 2 * kPi);
         cairo_line_to(cr, w[0] + 6, w[1] + 10);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
 
-    set_source(cr, rgb(8, 5, 4));
+    setSource(cr, rgb(8, 5, 4));
     // A dead tree on the left edge, clear of the hero's pictures.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     auto branch = [&](auto&& self, double x, double y, double angle, double len, double w,
@@ -333,33 +333,33 @@ Image render_stage() {
             self(self, ex, ey, angle + 0.35 + rng.range(-0.1, 0.1), len * 0.62, w * 0.6, depth - 1);
         }
     };
-    branch(branch, 22, ground + 5, -pi / 2 + 0.05, 200, 18, 5);
+    branch(branch, 22, kGround + 5, -kPi / 2 + 0.05, 200, 18, 5);
 
     // The ground the fighters stand on, with tufts of grass.
-    cairo_move_to(cr, 0, stage_h);
-    cairo_line_to(cr, 0, ground + 2);
-    for (int x = 0; x <= stage_w; x += 6) {
-        cairo_line_to(cr, x + 3, ground - rng.range(3, 12));
-        cairo_line_to(cr, x + 6, ground + 1 + rng.range(-1, 2));
+    cairo_move_to(cr, 0, kStageH);
+    cairo_line_to(cr, 0, kGround + 2);
+    for (int x = 0; x <= kStageW; x += 6) {
+        cairo_line_to(cr, x + 3, kGround - rng.range(3, 12));
+        cairo_line_to(cr, x + 6, kGround + 1 + rng.range(-1, 2));
     }
-    cairo_line_to(cr, stage_w, stage_h);
+    cairo_line_to(cr, kStageW, kStageH);
     cairo_close_path(cr);
     cairo_fill(cr);
 
     // Stones in the grass.
     for (const auto& st :
-         {std::array<double, 3>{250, ground + 2, 9}, std::array<double, 3>{330, ground + 4, 6},
-          std::array<double, 3>{610, ground + 3, 11}, std::array<double, 3>{95, ground + 4, 7}}) {
+         {std::array<double, 3>{250, kGround + 2, 9}, std::array<double, 3>{330, kGround + 4, 6},
+          std::array<double, 3>{610, kGround + 3, 11}, std::array<double, 3>{95, kGround + 4, 7}}) {
         cairo_save(cr);
         cairo_translate(cr, st[0], st[1]);
         cairo_scale(cr, st[2] * 1.6, st[2]);
-        cairo_arc(cr, 0, 0, 1, pi, 2 * pi);
+        cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
         cairo_restore(cr);
         cairo_fill(cr);
     }
 
     // Black crag in the lower right, under the action labels.
-    cairo_move_to(cr, 696, stage_h);
+    cairo_move_to(cr, 696, kStageH);
     cairo_line_to(cr, 692, 560);
     cairo_line_to(cr, 700, 510);
     cairo_line_to(cr, 708, 466);
@@ -368,8 +368,8 @@ Image render_stage() {
     cairo_line_to(cr, 770, 452);
     cairo_line_to(cr, 800, 420);
     cairo_line_to(cr, 830, 436);
-    cairo_line_to(cr, stage_w, 400);
-    cairo_line_to(cr, stage_w, stage_h);
+    cairo_line_to(cr, kStageW, 400);
+    cairo_line_to(cr, kStageW, kStageH);
     cairo_close_path(cr);
     cairo_fill(cr);
 
@@ -383,14 +383,14 @@ Image render_stage() {
         cairo_pattern_add_color_stop_rgba(ember.get(), 0.4, 1.0, 0.55, 0.15, 0.5);
         cairo_pattern_add_color_stop_rgba(ember.get(), 1, 1.0, 0.4, 0.1, 0.0);
         cairo_set_source(cr, ember.get());
-        cairo_arc(cr, x, y, r * 3, 0, 2 * pi);
+        cairo_arc(cr, x, y, r * 3, 0, 2 * kPi);
         cairo_fill(cr);
     }
     return img;
 }
 
 // Glowing streak that shows the path of a blow.
-void swing_arc(Image& img, Pt from, Pt ctrl, Pt to) {
+void swingArc(Image& img, Pt from, Pt ctrl, Pt to) {
     auto crp = img.draw();
     cairo_t* cr = crp.get();
     for (int i = 0; i < 3; ++i) {
@@ -410,25 +410,25 @@ void impact(Image& img, Pt at, double size, Rgb colour) {
     Rng rng(static_cast<std::uint64_t>(at.x * 7 + at.y));
     cairo_move_to(cr, at.x + size, at.y);
     for (int i = 1; i <= 16; ++i) {
-        const double a = i * pi / 8;
+        const double a = i * kPi / 8;
         const double r = (i % 2 == 0) ? size * rng.range(0.8, 1.1) : size * 0.35;
         cairo_line_to(cr, at.x + std::cos(a) * r, at.y + std::sin(a) * r);
     }
     cairo_close_path(cr);
-    set_source(cr, colour, 0.9);
+    setSource(cr, colour, 0.9);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 2);
-    set_source(cr, rgb(255, 250, 220));
+    setSource(cr, rgb(255, 250, 220));
     cairo_stroke(cr);
-    cairo_arc(cr, at.x, at.y, size * 0.22, 0, 2 * pi);
-    set_source(cr, rgb(255, 252, 235));
+    cairo_arc(cr, at.x, at.y, size * 0.22, 0, 2 * kPi);
+    setSource(cr, rgb(255, 252, 235));
     cairo_fill(cr);
 }
 
 // The mogbul's eye glows red through his silhouette.
-void mogbul_eye(Image& img, const Pose& p, const Placement& at, double strength = 1.0) {
+void mogbulEye(Image& img, const Pose& p, const Placement& at, double strength = 1.0) {
     const double r = 8.2; // head radius of the mogbul build, in figure units
-    const double a = p.head_tilt * pi / 180.0;
+    const double a = p.headTilt * kPi / 180.0;
     const Pt local{0.45 * r, -0.12 * r};
     const Pt rotated{local.x * std::cos(a) - local.y * std::sin(a),
                      local.x * std::sin(a) + local.y * std::cos(a)};
@@ -440,19 +440,19 @@ void mogbul_eye(Image& img, const Pose& p, const Placement& at, double strength 
     cairo_pattern_add_color_stop_rgba(glow.get(), 0.3, 1.0, 0.25, 0.05, 0.9 * strength);
     cairo_pattern_add_color_stop_rgba(glow.get(), 1, 0.8, 0.0, 0.0, 0.0);
     cairo_set_source(cr, glow.get());
-    cairo_arc(cr, eye.x, eye.y, 9, 0, 2 * pi);
+    cairo_arc(cr, eye.x, eye.y, 9, 0, 2 * kPi);
     cairo_fill(cr);
 }
 
 // A figure cut by the edge of its picture would show a hard straight line on screen, so each
 // pose must keep clear of its picture's borders (the ground line excepted).
-void check_inside(const char* name, Kind kind, const Pose& pose, const Placement& at, int x, int y,
-                  int w, int h) {
+void checkInside(const char* name, Kind kind, const Pose& pose, const Placement& at, int x, int y,
+                 int w, int h) {
     const Mask m =
-        figure_mask(stage_w, stage_h, [&](cairo_t* cr) { draw_figure(cr, kind, pose, at); });
+        figureMask(kStageW, kStageH, [&](cairo_t* cr) { drawFigure(cr, kind, pose, at); });
     const int margin = 6;
-    for (int py = 0; py < static_cast<int>(ground) - 4; ++py) {
-        for (int px = 0; px < stage_w; ++px) {
+    for (int py = 0; py < static_cast<int>(kGround) - 4; ++py) {
+        for (int px = 0; px < kStageW; ++px) {
             const bool inside =
                 px >= x + margin && px < x + w - margin && py >= y + margin && py < y + h - margin;
             if (!inside && m.at(px, py) > 0.02f) {
@@ -463,35 +463,35 @@ void check_inside(const char* name, Kind kind, const Pose& pose, const Placement
     }
 }
 
-Image with_figure(const Image& stage, Kind kind, const Pose& pose, const Placement& at) {
+Image withFigure(const Image& stage, Kind kind, const Pose& pose, const Placement& at) {
     Image img = stage.copy();
-    shadow_figure(
-        img, [&](cairo_t* cr) { draw_figure(cr, kind, pose, at); },
-        kind == Kind::hero ? hero_light : mogbul_light);
+    shadowFigure(
+        img, [&](cairo_t* cr) { drawFigure(cr, kind, pose, at); },
+        kind == Kind::Hero ? kHeroLight : kMogbulLight);
     return img;
 }
 
 // The dark orb of "Boží hněv", with crackling light around it.
-void wrath_orb(Image& img, double cx, double cy, double r) {
+void wrathOrb(Image& img, double cx, double cy, double r) {
     auto crp = img.draw();
     cairo_t* cr = crp.get();
     PatternPtr halo(cairo_pattern_create_radial(cx, cy, r * 0.6, cx, cy, r * 1.7));
     cairo_pattern_add_color_stop_rgba(halo.get(), 0, 0.85, 0.8, 1.0, 0.8);
     cairo_pattern_add_color_stop_rgba(halo.get(), 1, 0.5, 0.4, 1.0, 0.0);
     cairo_set_source(cr, halo.get());
-    cairo_arc(cr, cx, cy, r * 1.7, 0, 2 * pi);
+    cairo_arc(cr, cx, cy, r * 1.7, 0, 2 * kPi);
     cairo_fill(cr);
     PatternPtr core(cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r));
     cairo_pattern_add_color_stop_rgb(core.get(), 0, 0.35, 0.25, 0.5);
     cairo_pattern_add_color_stop_rgb(core.get(), 0.7, 0.08, 0.04, 0.14);
     cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.02, 0.0, 0.04);
     cairo_set_source(cr, core.get());
-    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_fill(cr);
     Rng rng(451);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 7; ++i) {
-        double a = i * 2 * pi / 7 + rng.range(-0.3, 0.3);
+        double a = i * 2 * kPi / 7 + rng.range(-0.3, 0.3);
         double x = cx + std::cos(a) * r * 0.9;
         double y = cy + std::sin(a) * r * 0.9;
         cairo_move_to(cr, x, y);
@@ -512,83 +512,81 @@ void wrath_orb(Image& img, double cx, double cy, double r) {
 
 } // namespace
 
-void make_fight(Job& job) {
-    check_inside("hero at rest", Kind::hero, hero_idle(), hero_at(hero_x), 70, 297, 230, 374);
-    check_inside("mogbul at rest", Kind::mogbul, mogbul_idle(), mogbul_at(mogbul_x), 365, 300, 178,
-                 373);
-    check_inside("rytirsek", Kind::hero, hero_slash(), hero_at(130), 70, 273, 270, 400);
-    check_inside("rytirkop", Kind::hero, hero_kick(), hero_at(hero_x), 48, 297, 287, 374);
-    check_inside("rytirau", Kind::hero, hero_hurt(), hero_at(180), 53, 290, 219, 385);
-    check_inside("mogbulsek", Kind::mogbul, mogbul_slash(), mogbul_at(468), 300, 300, 246, 377);
-    check_inside("mogbulkop", Kind::mogbul, mogbul_kick(), mogbul_at(464), 336, 296, 207, 382);
-    check_inside("mogbulau", Kind::mogbul, mogbul_hurt(), mogbul_at(464), 390, 297, 165, 377);
-    check_inside("mogbuloslabeni", Kind::mogbul, mogbul_weak(), mogbul_at(478), 365, 297, 194, 377);
-    const Image stage = render_stage();
+void makeFight(Job& job) {
+    checkInside("hero at rest", Kind::Hero, heroIdle(), heroAt(kHeroX), 70, 297, 230, 374);
+    checkInside("mogbul at rest", Kind::Mogbul, mogbulIdle(), mogbulAt(kMogbulX), 365, 300, 178,
+                373);
+    checkInside("rytirsek", Kind::Hero, heroSlash(), heroAt(130), 70, 273, 270, 400);
+    checkInside("rytirkop", Kind::Hero, heroKick(), heroAt(kHeroX), 48, 297, 287, 374);
+    checkInside("rytirau", Kind::Hero, heroHurt(), heroAt(180), 53, 290, 219, 385);
+    checkInside("mogbulsek", Kind::Mogbul, mogbulSlash(), mogbulAt(468), 300, 300, 246, 377);
+    checkInside("mogbulkop", Kind::Mogbul, mogbulKick(), mogbulAt(464), 336, 296, 207, 382);
+    checkInside("mogbulau", Kind::Mogbul, mogbulHurt(), mogbulAt(464), 390, 297, 165, 377);
+    checkInside("mogbuloslabeni", Kind::Mogbul, mogbulWeak(), mogbulAt(478), 365, 297, 194, 377);
+    const Image stage = renderStage();
 
     Image scene = stage.copy();
-    shadow_figure(
-        scene, [&](cairo_t* cr) { draw_figure(cr, Kind::hero, hero_idle(), hero_at(hero_x)); },
-        hero_light);
-    shadow_figure(
-        scene,
-        [&](cairo_t* cr) { draw_figure(cr, Kind::mogbul, mogbul_idle(), mogbul_at(mogbul_x)); },
-        mogbul_light);
-    mogbul_eye(scene, mogbul_idle(), mogbul_at(mogbul_x));
-    job.out.jpeg("boj/background.jpg", scene, Jpeg::baseline);
+    shadowFigure(
+        scene, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, heroIdle(), heroAt(kHeroX)); },
+        kHeroLight);
+    shadowFigure(
+        scene, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulIdle(), mogbulAt(kMogbulX)); },
+        kMogbulLight);
+    mogbulEye(scene, mogbulIdle(), mogbulAt(kMogbulX));
+    job.out.jpeg("boj/background.jpg", scene, Jpeg::Baseline);
 
     {
-        const Placement at = hero_at(130);
+        const Placement at = heroAt(130);
         Image img = stage.copy();
-        swing_arc(img, place(at, {-2, -106}), place(at, {50, -104}), place(at, {60, -46}));
-        shadow_figure(
-            img, [&](cairo_t* cr) { draw_figure(cr, Kind::hero, hero_slash(), at); }, hero_light);
-        job.out.jpeg("boj/rytirsek.jpg", img.crop(70, 273, 316, 400), Jpeg::baseline);
+        swingArc(img, place(at, {-2, -106}), place(at, {50, -104}), place(at, {60, -46}));
+        shadowFigure(
+            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, heroSlash(), at); }, kHeroLight);
+        job.out.jpeg("boj/rytirsek.jpg", img.crop(70, 273, 316, 400), Jpeg::Baseline);
     }
     {
-        const Image img = with_figure(stage, Kind::hero, hero_kick(), hero_at(hero_x));
-        job.out.jpeg("boj/rytirkop.jpg", img.crop(48, 297, 287, 374), Jpeg::progressive);
+        const Image img = withFigure(stage, Kind::Hero, heroKick(), heroAt(kHeroX));
+        job.out.jpeg("boj/rytirkop.jpg", img.crop(48, 297, 287, 374), Jpeg::Progressive);
     }
     {
-        const Placement at = hero_at(180);
-        Image img = with_figure(stage, Kind::hero, hero_hurt(), at);
+        const Placement at = heroAt(180);
+        Image img = withFigure(stage, Kind::Hero, heroHurt(), at);
         impact(img, place(at, {6, -66}), 26, rgb(220, 40, 30));
-        job.out.jpeg("boj/rytirau.jpg", img.crop(53, 290, 247, 385), Jpeg::progressive);
+        job.out.jpeg("boj/rytirau.jpg", img.crop(53, 290, 247, 385), Jpeg::Progressive);
     }
     {
-        const Placement at = mogbul_at(468);
+        const Placement at = mogbulAt(468);
         Image img = stage.copy();
-        swing_arc(img, place(at, {8, -106}), place(at, {46, -98}), place(at, {50, -36}));
-        shadow_figure(
-            img, [&](cairo_t* cr) { draw_figure(cr, Kind::mogbul, mogbul_slash(), at); },
-            mogbul_light);
-        mogbul_eye(img, mogbul_slash(), at);
-        job.out.jpeg("boj/mogbulsek.jpg", img.crop(272, 300, 274, 377), Jpeg::progressive);
+        swingArc(img, place(at, {8, -106}), place(at, {46, -98}), place(at, {50, -36}));
+        shadowFigure(
+            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulSlash(), at); },
+            kMogbulLight);
+        mogbulEye(img, mogbulSlash(), at);
+        job.out.jpeg("boj/mogbulsek.jpg", img.crop(272, 300, 274, 377), Jpeg::Progressive);
     }
     {
-        Image img = with_figure(stage, Kind::mogbul, mogbul_kick(), mogbul_at(464));
-        mogbul_eye(img, mogbul_kick(), mogbul_at(464));
-        job.out.jpeg("boj/mogbulkop.jpg", img.crop(336, 296, 207, 382), Jpeg::progressive);
+        Image img = withFigure(stage, Kind::Mogbul, mogbulKick(), mogbulAt(464));
+        mogbulEye(img, mogbulKick(), mogbulAt(464));
+        job.out.jpeg("boj/mogbulkop.jpg", img.crop(336, 296, 207, 382), Jpeg::Progressive);
     }
     {
-        const Placement at = mogbul_at(464);
-        Image img = with_figure(stage, Kind::mogbul, mogbul_hurt(), at);
+        const Placement at = mogbulAt(464);
+        Image img = withFigure(stage, Kind::Mogbul, mogbulHurt(), at);
         impact(img, place(at, {12, -64}), 26, rgb(230, 60, 30));
-        job.out.jpeg("boj/mogbulau.jpg", img.crop(340, 297, 215, 377), Jpeg::progressive);
+        job.out.jpeg("boj/mogbulau.jpg", img.crop(340, 297, 215, 377), Jpeg::Progressive);
     }
     {
         // Weakened: the mogbul sinks to his knees while his strength rises out of him as a
         // pale shade of his standing self. The shade is opaque in the GIF and hides the
         // mogbul of the background; around it the fight background shows through.
-        const Placement at = mogbul_at(mogbul_x);
-        Mask shade_mask = figure_mask(stage_w, stage_h, [&](cairo_t* cr) {
-            draw_figure(cr, Kind::mogbul, mogbul_idle(), at);
-        });
-        shade_mask.dilate(3);
-        Mask soft = shade_mask;
+        const Placement at = mogbulAt(kMogbulX);
+        Mask shadeMask = figureMask(
+            kStageW, kStageH, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulIdle(), at); });
+        shadeMask.dilate(3);
+        Mask soft = shadeMask;
         soft.blur(4, 2);
         Image img = stage.copy();
         shade(img, [&](int x, int y, Rgb old) {
-            const double m = shade_mask.at(x, y);
+            const double m = shadeMask.at(x, y);
             if (m <= 0) {
                 return old;
             }
@@ -597,27 +595,27 @@ void make_fight(Job& job) {
             const Rgb mist = mix(rgb(150, 110, 200), rgb(90, 200, 150), swirl);
             return mix(old, mist, m * (0.35 + 0.35 * swirl) * (0.6 + 0.4 * edge));
         });
-        const Placement kneel = mogbul_at(478);
-        shadow_figure(
-            img, [&](cairo_t* cr) { draw_figure(cr, Kind::mogbul, mogbul_weak(), kneel); },
-            mogbul_light);
-        const Mask body = figure_mask(stage_w, stage_h, [&](cairo_t* cr) {
-            draw_figure(cr, Kind::mogbul, mogbul_weak(), kneel);
+        const Placement kneel = mogbulAt(478);
+        shadowFigure(
+            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulWeak(), kneel); },
+            kMogbulLight);
+        const Mask body = figureMask(kStageW, kStageH, [&](cairo_t* cr) {
+            drawFigure(cr, Kind::Mogbul, mogbulWeak(), kneel);
         });
         const Image pic = img.crop(365, 297, 194, 377);
         Mask keep(194, 377);
         for (int y = 0; y < 377; ++y) {
             for (int x = 0; x < 194; ++x) {
                 keep.ref(x, y) =
-                    std::max(shade_mask.at(x + 365, y + 297), body.at(x + 365, y + 297));
+                    std::max(shadeMask.at(x + 365, y + 297), body.at(x + 365, y + 297));
             }
         }
         job.out.gif("boj/mogbuloslabeni.gif", pic, keep);
     }
     {
         Image img = stage.copy();
-        wrath_orb(img, 411 + 53, 213 + 46, 26);
-        job.out.jpeg("boj/pichnev.jpg", img.crop(411, 213, 107, 91), Jpeg::baseline);
+        wrathOrb(img, 411 + 53, 213 + 46, 26);
+        job.out.jpeg("boj/pichnev.jpg", img.crop(411, 213, 107, 91), Jpeg::Baseline);
     }
 }
 

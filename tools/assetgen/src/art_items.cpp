@@ -1,6 +1,6 @@
 // Equipment, belt potions and bonus items: painted objects on dark leather.
-#include "art.hpp"
-#include "paint.hpp"
+#include "art.h"
+#include "paint.h"
 
 #include <array>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
 void steel(cairo_t* cr, double x0, double x1) {
     PatternPtr g(cairo_pattern_create_linear(x0, 0, x1, 0));
@@ -36,7 +36,7 @@ void outline(cairo_t* cr, double w = 1.2) {
 }
 
 void gem(cairo_t* cr, double x, double y, double r, Rgb c) {
-    cairo_arc(cr, x, y, r, 0, 2 * pi);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
     PatternPtr g(cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, r * 0.1, x, y, r));
     cairo_pattern_add_color_stop_rgb(g.get(), 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(g.get(), 0.35, c.r, c.g, c.b);
@@ -49,34 +49,34 @@ void gem(cairo_t* cr, double x, double y, double r, Rgb c) {
 // A sword standing point up; (cx, top) is the point, bottom the end of the pommel.
 void sword(cairo_t* cr, double cx, double top, double bottom, double w, bool jewelled) {
     const double len = bottom - top;
-    const double guard_y = top + len * 0.68;
+    const double guardY = top + len * 0.68;
     const double bw = w * 0.5;
     cairo_move_to(cr, cx, top);
     cairo_line_to(cr, cx + bw, top + len * 0.1);
-    cairo_line_to(cr, cx + bw * 0.9, guard_y);
-    cairo_line_to(cr, cx - bw * 0.9, guard_y);
+    cairo_line_to(cr, cx + bw * 0.9, guardY);
+    cairo_line_to(cr, cx - bw * 0.9, guardY);
     cairo_line_to(cr, cx - bw, top + len * 0.1);
     cairo_close_path(cr);
     steel(cr, cx - bw, cx + bw);
     cairo_fill_preserve(cr);
     outline(cr);
     cairo_move_to(cr, cx, top + len * 0.06);
-    cairo_line_to(cr, cx, guard_y - 2);
+    cairo_line_to(cr, cx, guardY - 2);
     cairo_set_line_width(cr, 0.8);
     cairo_set_source_rgba(cr, 0.3, 0.32, 0.36, 0.8);
     cairo_stroke(cr);
     // Cross guard.
     const double gw = w * 1.9;
-    cairo_rectangle(cr, cx - gw / 2, guard_y, gw, len * 0.045);
+    cairo_rectangle(cr, cx - gw / 2, guardY, gw, len * 0.045);
     if (jewelled) {
-        gold(cr, guard_y, guard_y + len * 0.045);
+        gold(cr, guardY, guardY + len * 0.045);
     } else {
         steel(cr, cx - gw / 2, cx + gw / 2);
     }
     cairo_fill_preserve(cr);
     outline(cr);
     // Grip wound with leather.
-    const double gy = guard_y + len * 0.045;
+    const double gy = guardY + len * 0.045;
     const double grip = len * 0.2;
     cairo_rectangle(cr, cx - w * 0.22, gy, w * 0.44, grip);
     cairo_set_source_rgb(cr, 0.36, 0.2, 0.1);
@@ -91,7 +91,7 @@ void sword(cairo_t* cr, double cx, double top, double bottom, double w, bool jew
     cairo_stroke(cr);
     // Pommel.
     const double pr = w * 0.36;
-    cairo_arc(cr, cx, bottom - pr, pr, 0, 2 * pi);
+    cairo_arc(cr, cx, bottom - pr, pr, 0, 2 * kPi);
     if (jewelled) {
         gold(cr, bottom - 2 * pr, bottom);
     } else {
@@ -101,9 +101,9 @@ void sword(cairo_t* cr, double cx, double top, double bottom, double w, bool jew
     outline(cr);
     if (jewelled) {
         gem(cr, cx, bottom - pr, pr * 0.5, rgb(200, 20, 30));
-        gem(cr, cx - gw * 0.36, guard_y + len * 0.022, len * 0.018, rgb(40, 90, 220));
-        gem(cr, cx + gw * 0.36, guard_y + len * 0.022, len * 0.018, rgb(40, 90, 220));
-        gem(cr, cx, guard_y + len * 0.022, len * 0.024, rgb(30, 170, 80));
+        gem(cr, cx - gw * 0.36, guardY + len * 0.022, len * 0.018, rgb(40, 90, 220));
+        gem(cr, cx + gw * 0.36, guardY + len * 0.022, len * 0.018, rgb(40, 90, 220));
+        gem(cr, cx, guardY + len * 0.022, len * 0.024, rgb(30, 170, 80));
     }
 }
 
@@ -145,7 +145,7 @@ void axe(cairo_t* cr, double cx, double top, double bottom, double w) {
     cairo_fill(cr);
 }
 
-enum class ShieldStyle { plain, blue_cross, lion };
+enum class ShieldStyle { Plain, BlueCross, Lion };
 
 void lion(cairo_t* cr, double cx, double cy, double s) {
     cairo_save(cr);
@@ -183,12 +183,12 @@ void lion(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, 0.3, -0.32, 0.45, -0.5, 0.58, -0.5);
     cairo_set_line_width(cr, 0.05);
     cairo_stroke(cr);
-    cairo_arc(cr, 0.6, -0.52, 0.07, 0, 2 * pi);
+    cairo_arc(cr, 0.6, -0.52, 0.07, 0, 2 * kPi);
     cairo_fill(cr);
     // Mane and head with an open jaw.
     cairo_move_to(cr, -0.22 + 0.26, -0.52);
     for (int i = 1; i <= 18; ++i) {
-        const double a = i * pi / 9;
+        const double a = i * kPi / 9;
         const double r = (i % 2 == 0) ? 0.26 : 0.2;
         cairo_line_to(cr, -0.22 + std::cos(a) * r, -0.52 + std::sin(a) * r);
     }
@@ -205,21 +205,21 @@ void lion(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void shield(cairo_t* cr, double cx, double cy, double r, ShieldStyle style) {
-    cairo_arc(cr, cx + r * 0.04, cy + r * 0.05, r, 0, 2 * pi);
+    cairo_arc(cr, cx + r * 0.04, cy + r * 0.05, r, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     steel(cr, cx - r, cx + r);
     cairo_fill_preserve(cr);
     outline(cr, 1.4);
     const double inner = r * 0.86;
-    cairo_arc(cr, cx, cy, inner, 0, 2 * pi);
-    if (style == ShieldStyle::plain) {
+    cairo_arc(cr, cx, cy, inner, 0, 2 * kPi);
+    if (style == ShieldStyle::Plain) {
         cairo_set_source_rgb(cr, 0.5, 0.3, 0.14);
         cairo_fill_preserve(cr);
         outline(cr, 1);
         cairo_save(cr);
-        cairo_arc(cr, cx, cy, inner, 0, 2 * pi);
+        cairo_arc(cr, cx, cy, inner, 0, 2 * kPi);
         cairo_clip(cr);
         for (double x = cx - inner; x < cx + inner; x += inner * 0.4) {
             cairo_move_to(cr, x, cy - inner);
@@ -229,11 +229,11 @@ void shield(cairo_t* cr, double cx, double cy, double r, ShieldStyle style) {
         cairo_set_source_rgb(cr, 0.25, 0.14, 0.06);
         cairo_stroke(cr);
         cairo_restore(cr);
-    } else if (style == ShieldStyle::blue_cross) {
+    } else if (style == ShieldStyle::BlueCross) {
         cairo_set_source_rgb(cr, 0.9, 0.88, 0.82);
         cairo_fill(cr);
         cairo_save(cr);
-        cairo_arc(cr, cx, cy, inner, 0, 2 * pi);
+        cairo_arc(cr, cx, cy, inner, 0, 2 * kPi);
         cairo_clip(cr);
         cairo_rectangle(cr, cx - inner * 0.2, cy - inner, inner * 0.4, inner * 2);
         cairo_rectangle(cr, cx - inner, cy - inner * 0.2, inner * 2, inner * 0.4);
@@ -241,7 +241,7 @@ void shield(cairo_t* cr, double cx, double cy, double r, ShieldStyle style) {
         cairo_fill(cr);
         cairo_restore(cr);
         for (int i = 0; i < 12; ++i) {
-            const double a = i * pi / 6 + pi / 12;
+            const double a = i * kPi / 6 + kPi / 12;
             gem(cr, cx + std::cos(a) * r * 0.93, cy + std::sin(a) * r * 0.93, r * 0.055,
                 rgb(200, 200, 205));
         }
@@ -251,13 +251,13 @@ void shield(cairo_t* cr, double cx, double cy, double r, ShieldStyle style) {
         cairo_set_source_rgb(cr, 0.97, 0.96, 0.92);
         lion(cr, cx + r * 0.04, cy + r * 0.02, r * 0.95);
         for (int i = 0; i < 8; ++i) {
-            const double a = i * pi / 4;
+            const double a = i * kPi / 4;
             gem(cr, cx + std::cos(a) * r * 0.93, cy + std::sin(a) * r * 0.93, r * 0.05,
                 rgb(230, 190, 70));
         }
     }
-    if (style != ShieldStyle::lion) {
-        cairo_arc(cr, cx, cy, r * 0.2, 0, 2 * pi);
+    if (style != ShieldStyle::Lion) {
+        cairo_arc(cr, cx, cy, r * 0.2, 0, 2 * kPi);
         steel(cr, cx - r * 0.2, cx + r * 0.2);
         cairo_fill_preserve(cr);
         outline(cr);
@@ -277,7 +277,7 @@ void potion(cairo_t* cr, double w, double h, Rgb liquid) {
     cairo_set_source_rgb(cr, 0.55, 0.38, 0.2);
     cairo_fill_preserve(cr);
     outline(cr, 1);
-    cairo_arc(cr, cx, cy, r, 0, 2 * pi);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     PatternPtr g(cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, r * 0.1, cx, cy, r));
     cairo_pattern_add_color_stop_rgb(g.get(), 0, std::min(1.0, liquid.r * 1.6),
                                      std::min(1.0, liquid.g * 1.6), std::min(1.0, liquid.b * 1.6));
@@ -287,16 +287,16 @@ void potion(cairo_t* cr, double w, double h, Rgb liquid) {
     cairo_fill_preserve(cr);
     outline(cr, 1.4);
     // Small highlight kept to the rim so the counter on top stays readable.
-    cairo_arc(cr, cx - r * 0.55, cy - r * 0.45, r * 0.16, 0, 2 * pi);
+    cairo_arc(cr, cx - r * 0.55, cy - r * 0.45, r * 0.16, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.65);
     cairo_fill(cr);
 }
 
 Image slot(int w, int h, std::uint32_t seed) {
     Image img(w, h);
-    fill_leather(img, seed, scale(palette::leather, 0.85));
+    fillLeather(img, seed, scale(palette::kLeather, 0.85));
     auto cr = img.draw();
-    tooled_border(cr.get(), 2, 2, w - 5, h - 5, 5);
+    tooledBorder(cr.get(), 2, 2, w - 5, h - 5, 5);
     return img;
 }
 
@@ -310,9 +310,9 @@ Image greyed(const Image& img) {
 }
 
 // The bonus item on character creation, chosen (coloured, glowing blue) or not.
-Image bonus_card(bool is_sword, bool chosen, std::uint32_t seed) {
+Image bonusCard(bool isSword, bool chosen, std::uint32_t seed) {
     Image img(195, 306);
-    fill_leather(img, seed, scale(palette::leather, 0.9));
+    fillLeather(img, seed, scale(palette::kLeather, 0.9));
     auto cr = img.draw();
     if (chosen) {
         PatternPtr glow(cairo_pattern_create_radial(97, 150, 10, 97, 150, 150));
@@ -322,63 +322,63 @@ Image bonus_card(bool is_sword, bool chosen, std::uint32_t seed) {
         cairo_set_source(cr.get(), glow.get());
         cairo_paint(cr.get());
     }
-    gilt_frame(cr.get(), 3, 3, 189, 300, 6);
-    if (is_sword) {
+    giltFrame(cr.get(), 3, 3, 189, 300, 6);
+    if (isSword) {
         sword(cr.get(), 97, 24, 284, 30, true);
     } else {
-        shield(cr.get(), 97, 153, 80, ShieldStyle::blue_cross);
+        shield(cr.get(), 97, 153, 80, ShieldStyle::BlueCross);
     }
     return img;
 }
 
 } // namespace
 
-void make_items(Job& job) {
+void makeItems(Job& job) {
     {
         Image img = slot(87, 138, 61);
         sword(img.draw().get(), 43.5, 10, 128, 16, false);
-        job.out.jpeg("Hra/mec.jpg", img, Jpeg::baseline);
+        job.out.jpeg("Hra/mec.jpg", img, Jpeg::Baseline);
     }
     {
         Image img = slot(87, 138, 62);
         sword(img.draw().get(), 43.5, 10, 128, 17, true);
-        job.out.jpeg("Hra/mec2.jpg", img, Jpeg::baseline);
+        job.out.jpeg("Hra/mec2.jpg", img, Jpeg::Baseline);
     }
     {
         Image img = slot(87, 138, 63);
         axe(img.draw().get(), 43.5, 10, 128, 30);
-        job.out.jpeg("Hra/mec3.jpg", img, Jpeg::baseline);
+        job.out.jpeg("Hra/mec3.jpg", img, Jpeg::Baseline);
     }
-    const ShieldStyle styles[] = {ShieldStyle::plain, ShieldStyle::blue_cross, ShieldStyle::lion};
+    const ShieldStyle styles[] = {ShieldStyle::Plain, ShieldStyle::BlueCross, ShieldStyle::Lion};
     const char* names[] = {"Hra/stit.jpg", "Hra/stit2.jpg", "Hra/stit3.jpg"};
     for (int i = 0; i < 3; ++i) {
         Image img = slot(87, 138, 64 + static_cast<std::uint32_t>(i));
         shield(img.draw().get(), 43.5, 69, 37, styles[i]);
-        job.out.jpeg(names[i], img, Jpeg::baseline);
+        job.out.jpeg(names[i], img, Jpeg::Baseline);
     }
     // The belt potions; the level-up window shows the very same files.
     Image health = slot(68, 68, 70);
     potion(health.draw().get(), 68, 68, rgb(150, 16, 20));
     Image mana = slot(68, 68, 71);
     potion(mana.draw().get(), 68, 68, rgb(28, 48, 160));
-    job.out.jpeg("Hra/piczdravi.jpg", health, Jpeg::baseline);
-    job.out.jpeg("Hra/picmana.jpg", mana, Jpeg::baseline);
-    job.out.jpeg("oknolevel/Picture3.jpg", health, Jpeg::baseline);
-    job.out.jpeg("oknolevel/Picture2.jpg", mana, Jpeg::baseline);
+    job.out.jpeg("Hra/piczdravi.jpg", health, Jpeg::Baseline);
+    job.out.jpeg("Hra/picmana.jpg", mana, Jpeg::Baseline);
+    job.out.jpeg("oknolevel/Picture3.jpg", health, Jpeg::Baseline);
+    job.out.jpeg("oknolevel/Picture2.jpg", mana, Jpeg::Baseline);
     {
         Image img = slot(68, 68, 72);
         auto cr = img.draw();
         cairo_translate(cr.get(), 34, 34);
-        cairo_rotate(cr.get(), pi / 4);
+        cairo_rotate(cr.get(), kPi / 4);
         sword(cr.get(), 0, -30, 30, 8, true);
-        job.out.jpeg("oknolevel/Picture1.jpg", img, Jpeg::baseline);
+        job.out.jpeg("oknolevel/Picture1.jpg", img, Jpeg::Baseline);
     }
-    const Image sword_card = bonus_card(true, true, 80);
-    const Image shield_card = bonus_card(false, true, 81);
-    job.out.jpeg("Menu/mec.jpg", sword_card, Jpeg::baseline);
-    job.out.jpeg("Menu/mec2.jpg", greyed(bonus_card(true, false, 80)), Jpeg::baseline);
-    job.out.jpeg("Menu/stit.jpg", shield_card, Jpeg::baseline);
-    job.out.jpeg("Menu/stit2.jpg", greyed(bonus_card(false, false, 81)), Jpeg::baseline);
+    const Image swordCard = bonusCard(true, true, 80);
+    const Image shieldCard = bonusCard(false, true, 81);
+    job.out.jpeg("Menu/mec.jpg", swordCard, Jpeg::Baseline);
+    job.out.jpeg("Menu/mec2.jpg", greyed(bonusCard(true, false, 80)), Jpeg::Baseline);
+    job.out.jpeg("Menu/stit.jpg", shieldCard, Jpeg::Baseline);
+    job.out.jpeg("Menu/stit2.jpg", greyed(bonusCard(false, false, 81)), Jpeg::Baseline);
 }
 
 } // namespace assetgen

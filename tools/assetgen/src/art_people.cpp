@@ -1,8 +1,8 @@
-// Speakers of the conversation screen and the three class portraits of character creation:
-// profile silhouettes against a lit paper screen, framed like the rest of the game.
-#include "art.hpp"
-#include "figures.hpp"
-#include "paint.hpp"
+// The three class portraits of character creation: full-length silhouettes against a lit
+// paper screen, framed like the rest of the game.
+#include "art.h"
+#include "figures.h"
+#include "paint.h"
 
 #include <array>
 #include <cmath>
@@ -13,324 +13,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
-enum class Hair { short_cap, helmet, hood, ponytail, curls, elder_hood, elder_bald, crown };
-
-struct Speaker {
-    const char* file;
-    Hair hair;
-    double beard; // 0 none .. 1 long
-    double nose;  // nose length factor
-    double chin;  // chin forward factor
-    Rgb backdrop; // colour of the lit paper behind
-    std::uint32_t seed;
-};
-
-// A smooth closed outline through the points (Catmull-Rom turned into Bezier curves).
-void smooth_outline(cairo_t* cr, const std::vector<Pt>& pts) {
-    const size_t n = pts.size();
-    cairo_move_to(cr, pts[0].x, pts[0].y);
-    for (size_t i = 0; i < n; ++i) {
-        const Pt& p0 = pts[(i + n - 1) % n];
-        const Pt& p1 = pts[i];
-        const Pt& p2 = pts[(i + 1) % n];
-        const Pt& p3 = pts[(i + 2) % n];
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                       p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-    }
-    cairo_close_path(cr);
-}
-
-// A head in profile facing right, head radius r, centred at (0, 0), with the neck.
-void profile_head(cairo_t* cr, double r, double nose, double chin) {
-    const double n = 0.22 * nose;
-    const double c = 0.1 * chin;
-    const std::vector<Pt> pts = {{-0.2, -1.02},    {0.35, -0.95}, {0.68, -0.62},    {0.8, -0.34},
-                                 {0.76, -0.2},     {0.84, -0.06}, {0.98 + n, 0.16}, {0.86, 0.24},
-                                 {0.88, 0.34},     {0.82, 0.42},  {0.87, 0.5},      {0.8, 0.58},
-                                 {0.84 + c, 0.72}, {0.62, 0.86},  {0.34, 0.92},     {0.34, 1.4},
-                                 {-0.34, 1.4},     {-0.42, 0.72}, {-0.9, 0.2},      {-0.92, -0.45}};
-    std::vector<Pt> scaled;
-    for (const Pt& p : pts) {
-        scaled.push_back({p.x * r, p.y * r});
-    }
-    smooth_outline(cr, scaled);
-    cairo_fill(cr);
-}
-
-enum class Layer { body, head, beard, gear };
-
-// The bust is cut as three pieces, like a shadow puppet: shoulders, head, and the head gear
-// with the beard. Each piece gets its own rim of light, which draws the seams between them.
-void bust(cairo_t* cr, const Speaker& s, double cx, double cy, double r, Layer layer) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    if (layer == Layer::body) {
-        // Shoulders and chest down past the bottom of the frame.
-        cairo_move_to(cr, -0.45 * r, 0.7 * r);
-        cairo_line_to(cr, 0.3 * r, 0.7 * r);
-        cairo_line_to(cr, 0.42 * r, 1.35 * r);
-        cairo_curve_to(cr, 1.4 * r, 1.5 * r, 1.9 * r, 1.9 * r, 2.1 * r, 3.4 * r);
-        cairo_line_to(cr, -2.5 * r, 3.4 * r);
-        cairo_curve_to(cr, -2.3 * r, 1.9 * r, -1.6 * r, 1.5 * r, -0.6 * r, 1.3 * r);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    } else if (layer == Layer::head) {
-        profile_head(cr, r, s.nose, s.chin);
-    } else if (layer == Layer::beard) {
-        if (s.beard > 0) {
-            cairo_move_to(cr, 0.82 * r, 0.5 * r);
-            cairo_curve_to(cr, (0.9 + 0.2 * s.beard) * r, (0.9 + 0.9 * s.beard) * r,
-                           (0.5 + 0.2 * s.beard) * r, (1.2 + 1.2 * s.beard) * r, 0.15 * r,
-                           (1.1 + 1.3 * s.beard) * r);
-            cairo_curve_to(cr, 0.0, (0.9 + 0.6 * s.beard) * r, -0.2 * r, 0.6 * r, -0.4 * r,
-                           0.1 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            // Moustache over the lips.
-            cairo_move_to(cr, 0.9 * r, 0.3 * r);
-            cairo_curve_to(cr, 1.05 * r, 0.45 * r, 0.95 * r, 0.6 * r, 0.7 * r, 0.55 * r);
-            cairo_line_to(cr, 0.7 * r, 0.3 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
-    } else {
-        switch (s.hair) {
-        case Hair::short_cap:
-            // A soft beret with a long feather.
-            cairo_move_to(cr, -1.0 * r, -0.45 * r);
-            cairo_curve_to(cr, -1.1 * r, -1.4 * r, 0.6 * r, -1.5 * r, 0.85 * r, -0.6 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            cairo_move_to(cr, -0.7 * r, -0.95 * r);
-            cairo_curve_to(cr, -1.4 * r, -1.6 * r, -2.2 * r, -1.7 * r, -2.6 * r, -1.3 * r);
-            cairo_curve_to(cr, -2.0 * r, -1.45 * r, -1.3 * r, -1.3 * r, -0.7 * r, -0.8 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Hair::helmet:
-            // Kettle hat with a wide brim.
-            cairo_move_to(cr, -1.05 * r, -0.35 * r);
-            cairo_curve_to(cr, -1.0 * r, -1.5 * r, 0.8 * r, -1.5 * r, 0.85 * r, -0.35 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            cairo_move_to(cr, -1.5 * r, -0.3 * r);
-            cairo_line_to(cr, 1.35 * r, -0.42 * r);
-            cairo_line_to(cr, 1.3 * r, -0.26 * r);
-            cairo_line_to(cr, -1.45 * r, -0.16 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Hair::hood:
-        case Hair::elder_hood:
-            cairo_move_to(cr, 0.75 * r, -0.7 * r);
-            cairo_curve_to(cr, 0.4 * r, -1.5 * r, -1.3 * r, -1.5 * r, -1.3 * r, -0.2 * r);
-            cairo_curve_to(cr, -1.4 * r, 0.8 * r, -1.2 * r, 1.4 * r, -0.9 * r, 1.7 * r);
-            cairo_line_to(cr, 0.2 * r, 1.5 * r);
-            cairo_curve_to(cr, -0.2 * r, 0.6 * r, 0.0, -0.6 * r, 0.75 * r, -0.7 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Hair::ponytail:
-            cairo_move_to(cr, 0.7 * r, -0.8 * r);
-            cairo_curve_to(cr, 0.2 * r, -1.35 * r, -1.0 * r, -1.3 * r, -1.1 * r, -0.1 * r);
-            cairo_curve_to(cr, -1.7 * r, 0.2 * r, -1.9 * r, 1.0 * r, -1.6 * r, 1.5 * r);
-            cairo_curve_to(cr, -1.4 * r, 0.9 * r, -1.0 * r, 0.5 * r, -0.7 * r, 0.3 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Hair::curls:
-            for (int i = 0; i < 9; ++i) {
-                const double a = pi * (0.95 + i * 0.12);
-                cairo_arc(cr, std::cos(a) * 0.95 * r, std::sin(a) * 0.95 * r - 0.05 * r, 0.32 * r,
-                          0, 2 * pi);
-                cairo_fill(cr);
-            }
-            // A headband tied at the back.
-            cairo_move_to(cr, -0.9 * r, -0.5 * r);
-            cairo_line_to(cr, -1.6 * r, -0.1 * r);
-            cairo_line_to(cr, -1.5 * r, 0.15 * r);
-            cairo_line_to(cr, -0.8 * r, -0.3 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Hair::elder_bald:
-            cairo_move_to(cr, -0.4 * r, -0.2 * r);
-            cairo_curve_to(cr, -1.3 * r, -0.1 * r, -1.4 * r, 1.0 * r, -1.2 * r, 1.5 * r);
-            cairo_line_to(cr, -0.5 * r, 1.2 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            // Bushy brow.
-            cairo_move_to(cr, 0.5 * r, -0.45 * r);
-            cairo_line_to(cr, 1.05 * r, -0.35 * r);
-            cairo_line_to(cr, 0.6 * r, -0.25 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        case Hair::crown:
-            cairo_move_to(cr, -0.9 * r, -0.55 * r);
-            cairo_line_to(cr, -0.95 * r, -1.55 * r);
-            cairo_line_to(cr, -0.6 * r, -1.1 * r);
-            cairo_line_to(cr, -0.3 * r, -1.75 * r);
-            cairo_line_to(cr, 0.0, -1.1 * r);
-            cairo_line_to(cr, 0.3 * r, -1.75 * r);
-            cairo_line_to(cr, 0.55 * r, -1.1 * r);
-            cairo_line_to(cr, 0.85 * r, -1.55 * r);
-            cairo_line_to(cr, 0.8 * r, -0.55 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            // Long hair falling to the shoulders.
-            cairo_move_to(cr, -0.2 * r, -0.7 * r);
-            cairo_curve_to(cr, -1.4 * r, -0.6 * r, -1.5 * r, 0.8 * r, -1.3 * r, 1.5 * r);
-            cairo_line_to(cr, -0.4 * r, 1.3 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            break;
-        }
-    }
-    cairo_restore(cr);
-}
-
-// Lit paper in an arched window, set in a dark leather surround.
-Image framed_backdrop(int w, int h, Rgb lamp, std::uint32_t seed) {
-    Image img(w, h);
-    fill_leather(img, seed);
-    const double ax = 14;
-    const double ay = 14;
-    const double aw = w - 28;
-    const double ah = h - 28;
-    Image paper(w, h);
-    shade(paper, [&](int x, int y, Rgb) {
-        const double dx = (x - w * 0.5) / (aw * 0.65);
-        const double dy = (y - h * 0.42) / (ah * 0.7);
-        const double d = std::sqrt(dx * dx + dy * dy);
-        Rgb c = mix(mix(rgb(255, 236, 190), lamp, std::min(1.0, d * 0.9)), rgb(60, 26, 14),
-                    std::clamp((d - 0.8) * 1.2, 0.0, 1.0));
-        return scale(c, 1.0 + 0.04 * (value_noise(x / 2.0, y / 6.0, seed + 1) +
-                                      fbm(x / 70.0, y / 70.0, seed + 2, 3)));
-    });
-    auto cr = img.draw();
-    auto arch = [&](cairo_t* c, double inset) {
-        const double r = (aw - 2 * inset) / 2;
-        cairo_new_path(c);
-        cairo_move_to(c, ax + inset, ay + ah - inset);
-        cairo_line_to(c, ax + inset, ay + inset + r);
-        cairo_arc(c, ax + aw / 2, ay + inset + r, r, pi, 2 * pi);
-        cairo_line_to(c, ax + aw - inset, ay + ah - inset);
-        cairo_close_path(c);
-    };
-    cairo_save(cr.get());
-    arch(cr.get(), 0);
-    cairo_clip(cr.get());
-    cairo_set_source_surface(cr.get(), paper.surface(), 0, 0);
-    cairo_paint(cr.get());
-    cairo_restore(cr.get());
-    // Gilt moulding round the arch.
-    arch(cr.get(), -3);
-    cairo_set_line_width(cr.get(), 5);
-    set_source(cr.get(), rgb(150, 110, 40));
-    cairo_stroke(cr.get());
-    arch(cr.get(), -3);
-    cairo_set_line_width(cr.get(), 1.5);
-    set_source(cr.get(), rgb(236, 196, 96));
-    cairo_stroke(cr.get());
-    arch(cr.get(), -6.5);
-    cairo_set_line_width(cr.get(), 1);
-    set_source(cr.get(), rgb(30, 16, 8));
-    cairo_stroke(cr.get());
-    return img;
-}
-
-Image portrait(const Speaker& s) {
-    Image img = framed_backdrop(316, 418, s.backdrop, s.seed);
-    Light light{1.0, -0.4};
-    light.rim_width = 4;
-    light.glow_alpha = 0.2;
-    const double cx = 150;
-    const double cy = 175;
-    const double r = 56;
-    shadow_figure(
-        img, [&](cairo_t* cr) { bust(cr, s, cx, cy, r, Layer::body); }, light);
-    light.glow_alpha = 0;
-    light.rim_width = 3;
-    shadow_figure(
-        img, [&](cairo_t* cr) { bust(cr, s, cx, cy, r, Layer::head); }, light);
-    shadow_figure(
-        img, [&](cairo_t* cr) { bust(cr, s, cx, cy, r, Layer::gear); }, light);
-    if (s.beard > 0) {
-        // Old men's beards are cut from pale horn, so they read against the dark coat.
-        Light beard_light = light;
-        if (s.beard > 0.5) {
-            beard_light.body = rgb(150, 140, 128);
-            beard_light.rim = rgb(255, 240, 210);
-        }
-        shadow_figure(
-            img, [&](cairo_t* cr) { bust(cr, s, cx, cy, r, Layer::beard); }, beard_light);
-    }
-    auto crp = img.draw();
-    cairo_t* cr = crp.get();
-    // The eye is a slit cut through the puppet, with the lamp showing through it.
-    cairo_save(cr);
-    cairo_translate(cr, cx + 0.5 * r, cy - 0.14 * r);
-    cairo_scale(cr, 0.13 * r, 0.055 * r);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-    cairo_restore(cr);
-    set_source(cr, rgb(255, 226, 160));
-    cairo_fill(cr);
-    // Punched patterns on the coat, as puppet makers decorate clothes; each speaker his own.
-    const int holes = 7 + static_cast<int>(s.seed % 3) * 2;
-    const bool diamonds = s.seed % 2 == 0;
-    const double row_y = cy + (2.1 + 0.1 * (s.seed % 3)) * r;
-    for (int i = 0; i < holes; ++i) {
-        const double t = i / (holes - 1.0);
-        const double x = cx - 1.7 * r + t * 3.3 * r;
-        const double y = row_y + 0.3 * r * std::pow(2 * t - 1, 2);
-        if (diamonds) {
-            cairo_move_to(cr, x, y - 0.1 * r);
-            cairo_line_to(cr, x + 0.06 * r, y);
-            cairo_line_to(cr, x, y + 0.1 * r);
-            cairo_line_to(cr, x - 0.06 * r, y);
-            cairo_close_path(cr);
-        } else {
-            cairo_arc(cr, x, y, 0.055 * r, 0, 2 * pi);
-        }
-        cairo_fill(cr);
-    }
-    // A slit down the front of the coat.
-    cairo_move_to(cr, cx + 0.55 * r, cy + 1.5 * r);
-    cairo_curve_to(cr, cx + 0.6 * r, cy + 2.0 * r, cx + 0.45 * r, cy + 2.6 * r, cx + 0.5 * r,
-                   cy + 3.3 * r);
-    cairo_set_line_width(cr, 0.035 * r);
-    cairo_stroke(cr);
-    if (s.hair == Hair::crown) {
-        // Jewels on the crown and an ermine collar.
-        set_source(cr, rgb(230, 60, 50));
-        for (double jx : {-0.55, 0.0, 0.5}) {
-            cairo_arc(cr, cx + jx * r, cy - 0.85 * r, 0.07 * r, 0, 2 * pi);
-            cairo_fill(cr);
-        }
-        cairo_move_to(cr, cx - 2.2 * r, cy + 2.0 * r);
-        cairo_curve_to(cr, cx - 1.2 * r, cy + 1.45 * r, cx + 1.1 * r, cy + 1.45 * r, cx + 2.0 * r,
-                       cy + 2.0 * r);
-        cairo_line_to(cr, cx + 2.05 * r, cy + 2.35 * r);
-        cairo_curve_to(cr, cx + 1.1 * r, cy + 1.8 * r, cx - 1.2 * r, cy + 1.8 * r, cx - 2.25 * r,
-                       cy + 2.35 * r);
-        cairo_close_path(cr);
-        set_source(cr, rgb(240, 236, 226));
-        cairo_fill(cr);
-        set_source(cr, rgb(20, 16, 14));
-        for (int i = 0; i < 7; ++i) {
-            const double x = cx - 1.7 * r + i * 0.55 * r;
-            cairo_move_to(cr, x, cy + 1.82 * r);
-            cairo_line_to(cr, x + 0.05 * r, cy + 1.98 * r);
-            cairo_line_to(cr, x - 0.05 * r, cy + 1.98 * r);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
-    }
-    return img;
-}
+constexpr double kPi = std::numbers::pi;
 
 // Full-length figures for the three classes.
 Pose standing() {
@@ -338,25 +21,25 @@ Pose standing() {
     p.head = {2, -91};
     p.neck = {1, -82};
     p.pelvis = {0, -50};
-    p.near_elbow = {6, -64};
-    p.near_hand = {12, -54};
-    p.far_elbow = {-6, -64};
-    p.far_hand = {-8, -52};
-    p.near_knee = {5, -26};
-    p.near_foot = {8, -2};
-    p.far_knee = {-5, -26};
-    p.far_foot = {-9, -2};
-    p.has_weapon = false;
-    p.has_shield = false;
+    p.nearElbow = {6, -64};
+    p.nearHand = {12, -54};
+    p.farElbow = {-6, -64};
+    p.farHand = {-8, -52};
+    p.nearKnee = {5, -26};
+    p.nearFoot = {8, -2};
+    p.farKnee = {-5, -26};
+    p.farFoot = {-9, -2};
+    p.hasWeapon = false;
+    p.hasShield = false;
     return p;
 }
 
-Image class_portrait(int which) {
+Image classPortrait(int which) {
     const Rgb lamps[] = {rgb(226, 140, 60), rgb(120, 110, 200), rgb(110, 150, 110)};
-    Image img = framed_backdrop(354, 554, lamps[which], 900 + static_cast<std::uint32_t>(which));
+    Image img = framedBackdrop(354, 554, lamps[which], 900 + static_cast<std::uint32_t>(which));
     const Placement at{170, 530, 4.3, false};
     Light light{1.0, -0.3};
-    light.rim_width = 4;
+    light.rimWidth = 4;
     {
         // A far scene behind each figure, as a paler cut-out: the warrior's castle, the
         // wizard's tower under the moon, the stranger's empty road.
@@ -398,8 +81,8 @@ Image class_portrait(int which) {
             cairo_close_path(cr);
             cairo_fill(cr);
             cairo_set_source_rgba(cr, 1, 1, 0.95, 0.8);
-            cairo_arc(cr, 90, 110, 22, 0, 2 * pi);
-            cairo_arc_negative(cr, 100, 104, 19, 2 * pi, 0);
+            cairo_arc(cr, 90, 110, 22, 0, 2 * kPi);
+            cairo_arc_negative(cr, 100, 104, 19, 2 * kPi, 0);
             cairo_fill(cr);
         } else {
             cairo_move_to(cr, 120, 540);
@@ -423,34 +106,34 @@ Image class_portrait(int which) {
     if (which == 0) {
         // The warrior: armour, great sword raised, shield on the arm.
         Pose p = standing();
-        p.near_elbow = {9, -66};
-        p.near_hand = {16, -74};
-        p.weapon_angle = -80;
-        p.weapon_length = 40;
-        p.has_weapon = true;
-        p.has_shield = true;
-        p.far_elbow = {8, -68};
-        p.far_hand = {14, -62};
-        p.cape_tip = {-20, -10};
-        p.near_foot = {12, -2};
-        p.far_foot = {-12, -2};
-        p.near_knee = {7, -26};
-        p.far_knee = {-7, -26};
-        shadow_figure(
-            img, [&](cairo_t* cr) { draw_figure(cr, Kind::hero, p, at); }, light);
+        p.nearElbow = {9, -66};
+        p.nearHand = {16, -74};
+        p.weaponAngle = -80;
+        p.weaponLength = 40;
+        p.hasWeapon = true;
+        p.hasShield = true;
+        p.farElbow = {8, -68};
+        p.farHand = {14, -62};
+        p.capeTip = {-20, -10};
+        p.nearFoot = {12, -2};
+        p.farFoot = {-12, -2};
+        p.nearKnee = {7, -26};
+        p.farKnee = {-7, -26};
+        shadowFigure(
+            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, p, at); }, light);
     } else if (which == 1) {
         // The wizard: robe, pointed hat, staff with a glowing stone.
         Pose p = standing();
-        p.near_elbow = {8, -66};
-        p.near_hand = {16, -62};
-        p.far_elbow = {-2, -66};
-        p.far_hand = {6, -58};
-        shadow_figure(
+        p.nearElbow = {8, -66};
+        p.nearHand = {16, -62};
+        p.farElbow = {-2, -66};
+        p.farHand = {6, -58};
+        shadowFigure(
             img,
             [&](cairo_t* cr) {
-                draw_figure(cr, Kind::person, p, at);
+                drawFigure(cr, Kind::Person, p, at);
                 cairo_save(cr);
-                cairo_translate(cr, at.ground_x, at.ground_y);
+                cairo_translate(cr, at.groundX, at.groundY);
                 cairo_scale(cr, at.scale, at.scale);
                 // Robe falling from the shoulders to the ground.
                 cairo_move_to(cr, -5, -84);
@@ -499,22 +182,22 @@ Image class_portrait(int which) {
         cairo_pattern_add_color_stop_rgba(glow.get(), 0.25, 0.5, 0.6, 1.0, 0.7);
         cairo_pattern_add_color_stop_rgba(glow.get(), 1, 0.3, 0.3, 1.0, 0.0);
         cairo_set_source(cr.get(), glow.get());
-        cairo_arc(cr.get(), stone.x, stone.y, 40, 0, 2 * pi);
+        cairo_arc(cr.get(), stone.x, stone.y, 40, 0, 2 * kPi);
         cairo_fill(cr.get());
     } else {
         // The mysterious stranger: hooded cloak, a dagger held low, eyes catching the light.
         Pose p = standing();
-        p.near_elbow = {6, -62};
-        p.near_hand = {12, -52};
-        p.weapon_angle = 70;
-        p.weapon_length = 14;
-        p.has_weapon = true;
-        shadow_figure(
+        p.nearElbow = {6, -62};
+        p.nearHand = {12, -52};
+        p.weaponAngle = 70;
+        p.weaponLength = 14;
+        p.hasWeapon = true;
+        shadowFigure(
             img,
             [&](cairo_t* cr) {
-                draw_figure(cr, Kind::person, p, at);
+                drawFigure(cr, Kind::Person, p, at);
                 cairo_save(cr);
-                cairo_translate(cr, at.ground_x, at.ground_y);
+                cairo_translate(cr, at.groundX, at.groundY);
                 cairo_scale(cr, at.scale, at.scale);
                 // Hood.
                 cairo_move_to(cr, 9, -96);
@@ -546,7 +229,7 @@ Image class_portrait(int which) {
         cairo_pattern_add_color_stop_rgba(glint.get(), 0, 1.0, 0.95, 0.6, 1.0);
         cairo_pattern_add_color_stop_rgba(glint.get(), 1, 1.0, 0.7, 0.2, 0.0);
         cairo_set_source(cr.get(), glint.get());
-        cairo_arc(cr.get(), eye.x, eye.y, 9, 0, 2 * pi);
+        cairo_arc(cr.get(), eye.x, eye.y, 9, 0, 2 * kPi);
         cairo_fill(cr.get());
     }
     return img;
@@ -554,23 +237,11 @@ Image class_portrait(int which) {
 
 } // namespace
 
-void make_people(Job& job) {
-    const Speaker speakers[] = {
-        {"info/mlad1.jpg", Hair::short_cap, 0, 0.8, 0.4, rgb(214, 140, 70), 11},
-        {"info/mlad2.jpg", Hair::helmet, 0, 1.0, 0.7, rgb(200, 120, 60), 12},
-        {"info/mlad3.jpg", Hair::hood, 0, 0.6, 0.3, rgb(190, 130, 80), 13},
-        {"info/mlad4.jpg", Hair::ponytail, 0, 0.9, 0.5, rgb(220, 150, 80), 14},
-        {"info/mlad5.jpg", Hair::curls, 0.15, 1.1, 0.6, rgb(205, 135, 65), 15},
-        {"info/star1.jpg", Hair::elder_hood, 0.9, 1.2, 0.4, rgb(180, 120, 80), 16},
-        {"info/star2.jpg", Hair::elder_bald, 0.7, 1.3, 0.5, rgb(196, 128, 72), 17},
-        {"info/kral.jpg", Hair::crown, 0.6, 1.0, 0.6, rgb(230, 170, 80), 18},
-    };
-    for (const auto& s : speakers) {
-        job.out.jpeg(s.file, portrait(s), Jpeg::baseline);
-    }
-    job.out.jpeg("Menu/picvalecnik.jpg", class_portrait(0), Jpeg::baseline);
-    job.out.jpeg("Menu/pickouzelnik.jpg", class_portrait(1), Jpeg::baseline);
-    job.out.jpeg("Menu/picobchodnik.jpg", class_portrait(2), Jpeg::baseline);
+void makePeople(Job& job) {
+    makeSpeakers(job);
+    job.out.jpeg("Menu/picvalecnik.jpg", classPortrait(0), Jpeg::Baseline);
+    job.out.jpeg("Menu/pickouzelnik.jpg", classPortrait(1), Jpeg::Baseline);
+    job.out.jpeg("Menu/picobchodnik.jpg", classPortrait(2), Jpeg::Baseline);
 }
 
 } // namespace assetgen

@@ -1,20 +1,21 @@
 // Mouse pointers and the window icon. Every shape carries a dark outline because a one-bit
 // mask leaves no soft edge to blend with whatever lies under the pointer.
-#include "art.hpp"
-#include "paint.hpp"
+#include "art.h"
+#include "paint.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace assetgen {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
-void dark_outline(cairo_t* cr, double w = 1.6) {
+void darkOutline(cairo_t* cr, double w = 1.6) {
     cairo_set_line_width(cr, w);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_source_rgb(cr, 0.1, 0.05, 0.02);
@@ -22,7 +23,7 @@ void dark_outline(cairo_t* cr, double w = 1.6) {
 }
 
 // Copper arrow, tip up and to the left, in the lower left of the 48 x 48 image.
-Image screen_pointer() {
+Image screenPointer() {
     Image img(48, 48);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
@@ -40,7 +41,7 @@ Image screen_pointer() {
     cairo_pattern_add_color_stop_rgb(copper.get(), 1, 0.45, 0.2, 0.07);
     cairo_set_source(cr, copper.get());
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.8);
+    darkOutline(cr, 1.8);
     cairo_move_to(cr, 4, 21);
     cairo_line_to(cr, 4, 36);
     cairo_set_line_width(cr, 1);
@@ -49,7 +50,7 @@ Image screen_pointer() {
     return img;
 }
 
-Image place_pointer() {
+Image placePointer() {
     Image img(64, 64);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
@@ -74,21 +75,21 @@ Image place_pointer() {
         cairo_close_path(cr);
         stone(x, x + 16);
         cairo_fill_preserve(cr);
-        dark_outline(cr);
+        darkOutline(cr);
     }
     cairo_rectangle(cr, 22, 22, 20, 36);
     stone(22, 42);
     cairo_fill_preserve(cr);
-    dark_outline(cr);
+    darkOutline(cr);
     // The gate, open, with the portcullis half raised.
     cairo_move_to(cr, 25, 58);
     cairo_line_to(cr, 25, 38);
-    cairo_arc(cr, 32, 38, 7, pi, 2 * pi);
+    cairo_arc(cr, 32, 38, 7, kPi, 2 * kPi);
     cairo_line_to(cr, 39, 58);
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 0.12, 0.08, 0.05);
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.2);
+    darkOutline(cr, 1.2);
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgb(cr, 0.6, 0.55, 0.45);
     for (double x = 27; x <= 37; x += 3.3) {
@@ -101,18 +102,18 @@ Image place_pointer() {
     // A green bush at the foot of the right tower.
     for (const auto& b : {std::array<double, 3>{48, 54, 7}, std::array<double, 3>{56, 52, 6},
                           std::array<double, 3>{53, 46, 6}}) {
-        cairo_arc(cr, b[0], b[1], b[2], 0, 2 * pi);
+        cairo_arc(cr, b[0], b[1], b[2], 0, 2 * kPi);
         PatternPtr leaf(cairo_pattern_create_radial(b[0] - 2, b[1] - 2, 1, b[0], b[1], b[2]));
         cairo_pattern_add_color_stop_rgb(leaf.get(), 0, 0.5, 0.85, 0.35);
         cairo_pattern_add_color_stop_rgb(leaf.get(), 1, 0.1, 0.4, 0.1);
         cairo_set_source(cr, leaf.get());
         cairo_fill_preserve(cr);
-        dark_outline(cr, 1.2);
+        darkOutline(cr, 1.2);
     }
     return img;
 }
 
-Image spell_pointer() {
+Image spellPointer() {
     Image img(64, 64);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
@@ -128,37 +129,37 @@ Image spell_pointer() {
     cairo_pattern_add_color_stop_rgb(wood.get(), 1, 0.15, 0.08, 0.2);
     cairo_set_source(cr, wood.get());
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.4);
+    darkOutline(cr, 1.4);
     // Star at the tip.
     const double cx = 10;
     const double cy = 10;
     cairo_move_to(cr, cx + 9, cy);
     for (int i = 1; i <= 8; ++i) {
-        const double a = i * pi / 4;
+        const double a = i * kPi / 4;
         const double r = i % 2 == 0 ? 9.0 : 3.0;
         cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
     }
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 1.0, 0.95, 0.55);
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.2);
+    darkOutline(cr, 1.2);
     // Loose sparks.
     for (const auto& s : {std::array<double, 3>{24, 6, 2.2}, std::array<double, 3>{6, 25, 2.0},
                           std::array<double, 3>{22, 21, 1.6}}) {
-        cairo_arc(cr, s[0], s[1], s[2], 0, 2 * pi);
+        cairo_arc(cr, s[0], s[1], s[2], 0, 2 * kPi);
         cairo_set_source_rgb(cr, 0.7, 0.9, 1.0);
         cairo_fill_preserve(cr);
-        dark_outline(cr, 0.8);
+        darkOutline(cr, 0.8);
     }
     return img;
 }
 
-Image weapon_pointer() {
+Image weaponPointer() {
     Image img(64, 64);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
     cairo_translate(cr, 2, 2);
-    cairo_rotate(cr, pi / 4);
+    cairo_rotate(cr, kPi / 4);
     // Drawn along +x from the point at the origin.
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, 8, -3.5);
@@ -171,23 +172,23 @@ Image weapon_pointer() {
     cairo_pattern_add_color_stop_rgb(steel.get(), 1, 0.45, 0.48, 0.55);
     cairo_set_source(cr, steel.get());
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.3);
+    darkOutline(cr, 1.3);
     cairo_rectangle(cr, 50, -11, 5, 22);
     cairo_set_source_rgb(cr, 0.85, 0.65, 0.2);
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.2);
+    darkOutline(cr, 1.2);
     cairo_rectangle(cr, 55, -2.8, 14, 5.6);
     cairo_set_source_rgb(cr, 0.4, 0.22, 0.1);
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.2);
-    cairo_arc(cr, 71.5, 0, 4, 0, 2 * pi);
+    darkOutline(cr, 1.2);
+    cairo_arc(cr, 71.5, 0, 4, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 0.85, 0.65, 0.2);
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.2);
+    darkOutline(cr, 1.2);
     return img;
 }
 
-Image potion_pointer() {
+Image potionPointer() {
     Image img(64, 64);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
@@ -214,11 +215,11 @@ Image potion_pointer() {
     cairo_save(cr);
     cairo_translate(cr, 32, 45);
     cairo_scale(cr, 13, 14);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
     cairo_set_source(cr, skin.get());
     cairo_fill_preserve(cr);
-    dark_outline(cr, 1.5);
+    darkOutline(cr, 1.5);
     // Re-lay the finger roots over the palm outline.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 6);
@@ -232,48 +233,56 @@ Image potion_pointer() {
     cairo_stroke(cr);
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgba(cr, 0.5, 0.3, 0.2, 0.8);
-    cairo_arc(cr, 32, 48, 6, pi * 1.1, pi * 1.9);
+    cairo_arc(cr, 32, 48, 6, kPi * 1.1, kPi * 1.9);
     cairo_stroke(cr);
     return img;
 }
 
-Image emblem_icon(const Fonts& fonts) {
-    Image img(48, 48);
+// The window icon's drawing at any size: the 48 px layout scaled, so every size shows the
+// same emblem.
+Image emblemIcon(const Fonts& fonts, int size = 48) {
+    Image img(size, size);
     auto cr = img.draw();
-    draw_emblem(cr.get(), fonts, 24, 24, 45);
+    cairo_scale(cr.get(), size / 48.0, size / 48.0);
+    drawEmblem(cr.get(), fonts, 24, 24, 45);
     return img;
 }
 
 } // namespace
 
-void make_pointers(Job& job) {
+void makePointers(Job& job) {
     Output& out = job.out;
     struct Pointer {
         const char* file;
         Image img;
         int bits;
-        int hot_x, hot_y;
+        int hotX, hotY;
     };
     Pointer pointers[] = {
-        {"pointers/screen.cur", screen_pointer(), 8, 2, 17},
-        {"pointers/place.cur", place_pointer(), 24, 32, 44},
-        {"pointers/spell.cur", spell_pointer(), 24, 10, 10},
-        {"pointers/weapon.cur", weapon_pointer(), 24, 3, 3},
-        {"pointers/potion.cur", potion_pointer(), 24, 27, 5},
+        {"pointers/screen.cur", screenPointer(), 8, 2, 17},
+        {"pointers/place.cur", placePointer(), 24, 32, 44},
+        {"pointers/spell.cur", spellPointer(), 24, 10, 10},
+        {"pointers/weapon.cur", weaponPointer(), 24, 3, 3},
+        {"pointers/potion.cur", potionPointer(), 24, 27, 5},
     };
     for (const auto& p : pointers) {
         // The hot spot must sit on a drawn pixel, not on the transparent rim.
         p.img.flush();
-        if (((p.img.pixel(p.hot_x, p.hot_y) >> 24) & 0xFF) < 128) {
+        if (((p.img.pixel(p.hotX, p.hotY) >> 24) & 0xFF) < 128) {
             throw std::runtime_error(std::string("hot spot off the drawing in ") + p.file);
         }
-        write_icon(p.img, out.prepare(p.file), IconKind::cursor, p.bits, p.hot_x, p.hot_y);
+        writeIcon(p.img, out.prepare(p.file), IconKind::Cursor, p.bits, p.hotX, p.hotY);
         out.note(p.file, p.img.flattened(rgb(90, 90, 90)));
     }
-    const Image icon = emblem_icon(job.fonts);
-    write_icon(icon, out.prepare("icon/velmora.ico"), IconKind::icon, 8);
-    write_png(icon, out.prepare("icon/velmora.png"));
+    const Image icon = emblemIcon(job.fonts);
+    writeIcon(icon, out.prepare("icon/velmora.ico"), IconKind::Icon, 8);
+    writePng(icon, out.prepare("icon/velmora.png"));
     out.note("icon/velmora.ico", icon.flattened(rgb(90, 90, 90)));
+    // Larger sizes for desktop menus and launchers.
+    for (int size : {64, 128, 256, 512}) {
+        writePng(emblemIcon(job.fonts, size),
+                 out.prepare("icon/velmora-" + std::to_string(size) + ".png"));
+    }
 }
 
 } // namespace assetgen

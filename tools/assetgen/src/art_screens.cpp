@@ -1,12 +1,15 @@
 // Screen backdrops, class cards, the journey frames, the credits pictures and the two
 // typeface samples.
-#include "art.hpp"
-#include "figures.hpp"
-#include "paint.hpp"
+#include "art.h"
+#include "figures.h"
+#include "frames.h"
+#include "layout.h"
+#include "paint.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -14,25 +17,27 @@ namespace assetgen {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
-Image leather_screen(int w, int h, std::uint32_t seed) {
+Image leatherScreen(int w, int h, std::uint32_t seed) {
     Image img(w, h);
-    fill_leather(img, seed);
+    fillLeather(img, seed);
     vignette(img, 0.45);
     return img;
 }
 
-Image hra_background(const Fonts& fonts) {
-    Image img = leather_screen(1024, 768, 101);
+Image hraBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "Hra/background.jpg";
+    Image img = leatherScreen(1024, 768, 101);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    // Gilt frame around the map.
-    gilt_frame(cr, 13, 33, 771, 684, 7);
+    FrameLayer frames(1024, 768, textAreas(path, fonts));
+    // Gilt frame around the map; it gives way where the name and experience stand above it.
+    frames.ringAround({20, 40, 757, 670}, 7, FrameStyle::Gilt, 5);
     // Status panel, equipment and belt sit in tooled frames.
-    tooled_border(cr, 786, 62, 228, 241, 8);
-    tooled_border(cr, 798, 308, 99, 150, 6);
-    tooled_border(cr, 902, 308, 99, 150, 6);
+    frames.ringAround({792, 68, 216, 229}, 6, FrameStyle::Tooled);
+    frames.ringAround({804, 314, 87, 138}, 6, FrameStyle::Tooled);
+    frames.ringAround({908, 314, 87, 138}, 6, FrameStyle::Tooled);
     // The belt: a strap with a buckle, the potions hang on it.
     cairo_rectangle(cr, 792, 522, 226, 30);
     PatternPtr strap(cairo_pattern_create_linear(0, 522, 0, 552));
@@ -41,18 +46,10 @@ Image hra_background(const Fonts& fonts) {
     cairo_pattern_add_color_stop_rgb(strap.get(), 1, 0.14, 0.08, 0.04);
     cairo_set_source(cr, strap.get());
     cairo_fill(cr);
-    // Stitching along the strap and a brass buckle.
-    const double stitch[] = {4.0, 3.0};
-    cairo_save(cr);
-    cairo_set_dash(cr, stitch, 2, 0);
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgba(cr, 0.8, 0.62, 0.35, 0.5);
-    cairo_move_to(cr, 792, 526.5);
-    cairo_line_to(cr, 1018, 526.5);
-    cairo_move_to(cr, 792, 547.5);
-    cairo_line_to(cr, 1018, 547.5);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    // Stitching along the strap (broken under the potion counts) and a brass buckle.
+    frames.horizontal({792, 526, 226, 1}, FrameStyle::Stitch);
+    frames.horizontal({792, 547, 226, 1}, FrameStyle::Stitch);
+    frames.finish(img, path, out);
     cairo_rectangle(cr, 796, 518, 22, 38);
     cairo_set_line_width(cr, 4);
     cairo_set_source_rgb(cr, 0.1, 0.06, 0.02);
@@ -69,7 +66,7 @@ Image hra_background(const Fonts& fonts) {
     cairo_translate(cr, 902, 648);
     for (int ring = 0; ring < 2; ++ring) {
         for (int i = 0; i < 16; ++i) {
-            const double a = i * pi / 8 + ring * pi / 16;
+            const double a = i * kPi / 8 + ring * kPi / 16;
             const double len = ring == 0 ? 62 : 40;
             cairo_move_to(cr, 0, 0);
             cairo_line_to(cr, std::cos(a - 0.12) * len * 0.45, std::sin(a - 0.12) * len * 0.45);
@@ -83,85 +80,107 @@ Image hra_background(const Fonts& fonts) {
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgba(cr, 0.85, 0.65, 0.35, 0.16);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, 70, 0, 2 * pi);
+    cairo_arc(cr, 0, 0, 70, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 0.85, 0.65, 0.35, 0.14);
     cairo_stroke(cr);
     cairo_restore(cr);
     // Emblem and title lettering in the lower left, under the credits hotspot.
-    draw_emblem(cr, fonts, 40, 743, 42);
-    draw_logo(cr, fonts, 66, 721, 262, 44);
+    drawEmblem(cr, fonts, 40, 743, 42);
+    drawLogo(cr, fonts, 66, 721, 262, 44);
     return img;
 }
 
 // The hero's statistics panel: the four captions down the left, the right part left plain for
 // the value labels the game writes over it.
-Image status_panel(const Fonts& fonts) {
+Image statusPanel(const Fonts& fonts, Output& out) {
+    const std::string path = "Hra/Picture1.jpg";
     Image img(217, 229);
-    fill_leather(img, 131, rgb(38, 24, 15), 0.6);
+    fillLeather(img, 131, rgb(38, 24, 15), 0.6);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    gilt_frame(cr, 0, 0, 217, 229, 4);
+    const auto areas = textAreas(path, fonts);
+    FrameLayer frames(217, 229, areas);
+    frames.ringInside(visibleArea(path), 4, FrameStyle::Gilt);
+    // A faint rule halfway between one row of values and the next.
+    const char* rows[] = {"zdravi", "mana", "utok", "lalevel"};
+    for (int i = 0; i + 1 < 4; ++i) {
+        const int y = (areaOf(areas, rows[i]).bottom() + areaOf(areas, rows[i + 1]).y) / 2;
+        frames.horizontal({12, y, 193, 1}, FrameStyle::Rule);
+    }
+    frames.finish(img, path, out);
     const char* words[] = {"Zdraví", "Mana", "Útok", "Level"};
-    const double label_tops[] = {25, 79, 133, 184};
+    const double labelTops[] = {25, 79, 133, 184};
     double px = 28;
     for (const char* w : words) {
-        px = std::min(px, fit_size(cr, fonts.lettering(), w, 86, 28));
+        px = std::min(px, fitSize(cr, fonts.lettering(), w, 86, 28));
     }
-    set_font(cr, fonts.lettering(), 27);
+    setFont(cr, fonts.lettering(), 27);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     for (int i = 0; i < 4; ++i) {
         // Same baseline as the value label beside it (27 px face at that label's top).
-        const double baseline = label_tops[i] + fe.ascent;
-        gilded_text(cr, fonts.lettering(), px, words[i], 12, baseline);
-        // A faint rule under each row.
-        cairo_move_to(cr, 12, baseline + 10);
-        cairo_line_to(cr, 205, baseline + 10);
-        cairo_set_line_width(cr, 1);
-        cairo_set_source_rgba(cr, 0.75, 0.58, 0.25, 0.25);
-        cairo_stroke(cr);
+        const double baseline = labelTops[i] + fe.ascent;
+        gildedText(cr, fonts.lettering(), px, words[i], 12, baseline);
     }
     return img;
 }
 
-Image menu_background(const Fonts& fonts) {
-    Image img = leather_screen(1024, 768, 102);
+Image menuBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "Menu/background.jpg";
+    Image img = leatherScreen(1024, 768, 102);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    tooled_border(cr, 12, 4, 600, 104, 8);
-    gilt_frame(cr, 29, 109, 366, 566, 6);
-    gilt_frame(cr, 395, 110, 219, 188, 5);
-    tooled_border(cr, 410, 318, 418, 382, 8);
-    tooled_border(cr, 620, 104, 380, 58, 8);
+    const auto areas = textAreas(path, fonts);
+    FrameLayer frames(1024, 768, areas);
+    const Box portrait{35, 115, 353, 554};
+    const Box card{400, 115, 207, 177};
+    const Box bonuses{420, 360, 398, 306};
+    // The class choice: a panel from the top edge down to the portrait's frame.
+    const Box classes = areaAround(areas, {"Label1", "valecnik", "Kouzelnik", "obchodnik"});
+    frames.ringInside({12, 1, classes.right() + 16 - 12, portrait.y - 6 - 1}, 7,
+                      FrameStyle::Tooled);
+    frames.ringAround(portrait, 6, FrameStyle::Gilt);
+    frames.ringAround(card, 5, FrameStyle::Gilt);
+    // The bonus items with their heading and captions.
+    const Box bonusTexts = areaAround(areas, {"Label3", "Label4", "Label6"}).united(bonuses);
+    frames.ringAround(bonusTexts.grown(6), 7, FrameStyle::Tooled);
+    // The name: its heading and box.
+    frames.ringAround(areaAround(areas, {"Label2", "Shape1"}).grown(6), 7, FrameStyle::Tooled);
+    frames.finish(img, path, out);
     // A large emblem pressed into the leather, on the empty right-hand side.
     cairo_save(cr);
     cairo_push_group(cr);
-    draw_emblem(cr, fonts, 928, 430, 230);
+    drawEmblem(cr, fonts, 928, 430, 230);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.09);
     cairo_restore(cr);
-    draw_emblem(cr, fonts, 46, 727, 66);
-    draw_logo(cr, fonts, 90, 690, 500, 74);
-    draw_arrow(cr, 934, 712, 80, 50);
+    drawEmblem(cr, fonts, 46, 727, 66);
+    drawLogo(cr, fonts, 90, 690, 500, 74);
+    drawArrow(cr, 934, 712, 80, 50);
     return img;
 }
 
-Image info_background() {
+Image infoBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "info/background.jpg";
     Image img(1024, 768);
-    fill_leather(img, 103, rgb(62, 38, 22), 1.4);
-    blur_image(img, 6);
+    fillLeather(img, 103, rgb(62, 38, 22), 1.4);
+    blurImage(img, 6);
     // Warm light falling on the page from the upper left.
     shade(img, [](int x, int y, Rgb c) {
         const double dx = (x - 300) / 900.0;
         const double dy = (y - 200) / 700.0;
         return scale(c, 1.15 - 0.5 * std::min(1.0, dx * dx + dy * dy));
     });
-    auto cr = img.draw();
-    tooled_border(cr.get(), 4, 4, 1015, 759, 10);
+    // A gilt edge and a tooled groove inside it, both giving way to the texts: the dialogue
+    // lines may run to the right edge.
+    FrameLayer frames(1024, 768, textAreas(path, fonts));
+    frames.ringInside(visibleArea(path), 3, FrameStyle::Gilt);
+    frames.ringInside(visibleArea(path).grown(-4), 7, FrameStyle::Tooled, 5);
+    frames.finish(img, path, out);
     return img;
 }
 
-Image intro_background(const Fonts& fonts) {
+Image introBackground(const Fonts& fonts) {
     Image img(1024, 768);
     shade(img, [](int x, int y, Rgb) {
         const double dx = (x - 512) / 520.0;
@@ -174,17 +193,18 @@ Image intro_background(const Fonts& fonts) {
     });
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    draw_shield_and_sword(cr, fonts, 512, 280, 160);
-    draw_logo(cr, fonts, 212, 530, 600, 130);
+    drawShieldAndSword(cr, fonts, 512, 280, 160);
+    drawLogo(cr, fonts, 212, 530, 600, 130);
     return img;
 }
 
-Image pribeh_background(const Fonts& fonts) {
+Image pribehBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "Pribeh/background.jpg";
     Image img(1024, 768);
-    fill_leather(img, 104, rgb(24, 15, 10));
+    fillLeather(img, 104, rgb(24, 15, 10));
     // A dark vellum scroll between two rods; bronze story text sits on it.
     Image vellum(1024, 768);
-    fill_parchment(vellum, 105, rgb(58, 39, 25), 0.5);
+    fillParchment(vellum, 105, rgb(58, 39, 25), 0.5);
     auto crp = img.draw();
     cairo_t* cr = crp.get();
     cairo_save(cr);
@@ -211,71 +231,73 @@ Image pribeh_background(const Fonts& fonts) {
         cairo_set_source(cr, rod.get());
         cairo_fill(cr);
         for (double x : {30.0, 994.0}) {
-            cairo_arc(cr, x, y, 14, 0, 2 * pi);
+            cairo_arc(cr, x, y, 14, 0, 2 * kPi);
             cairo_set_source_rgb(cr, 0.7, 0.52, 0.2);
             cairo_fill(cr);
         }
     }
-    // Thin ruled margins like a scribe's page.
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgba(cr, 0.75, 0.55, 0.25, 0.35);
-    cairo_rectangle(cr, 100, 78, 810, 548);
-    cairo_stroke(cr);
-    draw_logo(cr, fonts, 330, 640, 380, 80);
-    draw_arrow(cr, 904, 674, 86, 52);
+    // Thin ruled margins like a scribe's page, around the four paragraphs.
+    const auto areas = textAreas(path, fonts);
+    FrameLayer frames(1024, 768, areas);
+    frames.ringAround(areaAround(areas, {"Label1", "Label2", "Label3", "Label4"}).grown(8), 1,
+                      FrameStyle::Rule, 1);
+    frames.finish(img, path, out);
+    drawLogo(cr, fonts, 330, 640, 380, 80);
+    drawArrow(cr, 904, 674, 86, 52);
     return img;
 }
 
-Image small_dark(int w, int h, int visible_w, int visible_h, std::uint32_t seed) {
-    Image img = leather_screen(w, h, seed);
-    auto cr = img.draw();
-    gilt_frame(cr.get(), 0, 0, visible_w, visible_h, 4);
-    tooled_border(cr.get(), 8, 8, visible_w - 17, visible_h - 17, 6);
-    return img;
-}
-
-Image start_background() {
-    Image img(386, 279);
-    fill_parchment(img, 106, rgb(236, 220, 184), 0.5);
-    auto cr = img.draw();
-    cairo_set_line_width(cr.get(), 2);
-    set_source(cr.get(), palette::map_ink);
-    cairo_rectangle(cr.get(), 2, 2, 346, 245);
-    cairo_stroke(cr.get());
-    return img;
-}
-
-Image oknolevel_background() {
-    Image img = small_dark(343, 242, 290, 242, 107);
-    auto cr = img.draw();
-    // Recessed wells for the three bonus pictures.
-    for (int x : {15, 110, 205}) {
-        cairo_rectangle(cr.get(), x - 3, 142, 74, 73);
-        cairo_set_source_rgba(cr.get(), 0, 0, 0, 0.55);
-        cairo_fill(cr.get());
-        cairo_rectangle(cr.get(), x - 3.5, 141.5, 75, 74);
-        cairo_set_line_width(cr.get(), 1);
-        cairo_set_source_rgb(cr.get(), 0.7, 0.55, 0.25);
-        cairo_stroke(cr.get());
+// A small dialog's leather with a gilt band along the edges of its visible part; the band
+// thins or breaks where a text comes near the edge.
+Image smallDark(const Fonts& fonts, Output& out, const std::string& path, int w, int h,
+                std::uint32_t seed, const std::function<void(cairo_t*)>& under = {}) {
+    Image img = leatherScreen(w, h, seed);
+    if (under) {
+        auto cr = img.draw();
+        under(cr.get());
     }
+    FrameLayer frames(w, h, textAreas(path, fonts));
+    frames.ringInside(visibleArea(path), 4, FrameStyle::Gilt);
+    frames.finish(img, path, out);
     return img;
 }
 
-Image win_background() {
-    Image img = small_dark(386, 266, 371, 265, 108);
+Image startBackground(const Fonts& fonts, Output& out) {
+    const std::string path = "start/background.jpg";
+    Image img(386, 279);
+    fillParchment(img, 106, rgb(236, 220, 184), 0.5);
+    FrameLayer frames(386, 279, textAreas(path, fonts));
+    frames.ringInside(visibleArea(path).grown(-4), 2, FrameStyle::Ink);
+    frames.finish(img, path, out);
+    return img;
+}
+
+Image oknolevelBackground(const Fonts& fonts, Output& out) {
+    // Recessed wells under the three bonus pictures, with no edge line for the captions below.
+    return smallDark(fonts, out, "oknolevel/background.jpg", 343, 242, 107, [](cairo_t* cr) {
+        for (int x : {15, 110, 205}) {
+            cairo_rectangle(cr, x - 3, 142, 74, 72);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+            cairo_fill(cr);
+        }
+    });
+}
+
+Image winBackground(const Fonts& fonts, Output& out) {
+    Image img = smallDark(fonts, out, "win/background.jpg", 386, 266, 108);
     auto cr = img.draw();
     // A faint laurel under the greeting.
     cairo_set_source_rgba(cr.get(), 0.8, 0.65, 0.3, 0.15);
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 9; ++i) {
-            const double a = pi / 2 + side * (0.35 + i * 0.2);
+            const double a = kPi / 2 + side * (0.35 + i * 0.2);
             const double x = 185 + std::cos(a) * 110;
             const double y = 150 + std::sin(a) * 90;
             cairo_save(cr.get());
             cairo_translate(cr.get(), x, y);
             cairo_rotate(cr.get(), a + side * 0.6);
             cairo_scale(cr.get(), 12, 5);
-            cairo_arc(cr.get(), 0, 0, 1, 0, 2 * pi);
+            cairo_arc(cr.get(), 0, 0, 1, 0, 2 * kPi);
             cairo_restore(cr.get());
             cairo_fill(cr.get());
         }
@@ -283,31 +305,27 @@ Image win_background() {
     return img;
 }
 
-Image about_background() {
-    Image img = small_dark(386, 530, 380, 464, 109);
-    auto cr = img.draw();
-    // Light ribbons under the two texts set in the system's black.
+Image aboutBackground(const Fonts& fonts, Output& out) {
+    // Light ribbons under the two texts set in the system's black; the game draws the second
+    // one's outline itself.
     Image paper(386, 530);
-    fill_parchment(paper, 110, rgb(232, 214, 176), 0.3);
-    for (const auto& r :
-         {std::array<double, 4>{3, 403, 132, 22}, std::array<double, 4>{3, 431, 374, 26}}) {
-        cairo_save(cr.get());
-        cairo_rectangle(cr.get(), r[0], r[1], r[2], r[3]);
-        cairo_clip(cr.get());
-        cairo_set_source_surface(cr.get(), paper.surface(), 0, 0);
-        cairo_paint(cr.get());
-        cairo_restore(cr.get());
-        cairo_rectangle(cr.get(), r[0] + 0.5, r[1] + 0.5, r[2] - 1, r[3] - 1);
-        cairo_set_line_width(cr.get(), 1);
-        cairo_set_source_rgb(cr.get(), 0.7, 0.55, 0.25);
-        cairo_stroke(cr.get());
-    }
-    return img;
+    fillParchment(paper, 110, rgb(232, 214, 176), 0.3);
+    return smallDark(fonts, out, "about/background.jpg", 386, 530, 109, [&](cairo_t* cr) {
+        for (const auto& r :
+             {std::array<double, 4>{2, 403, 133, 23}, std::array<double, 4>{0, 428, 386, 27}}) {
+            cairo_save(cr);
+            cairo_rectangle(cr, r[0], r[1], r[2], r[3]);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, paper.surface(), 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+    });
 }
 
-Image about_banner(const Fonts& fonts) {
+Image aboutBanner(const Fonts& fonts) {
     Image img(128, 325);
-    fill_leather(img, 111, rgb(40, 24, 16));
+    fillLeather(img, 111, rgb(40, 24, 16));
     auto crp = img.draw();
     cairo_t* cr = crp.get();
     // A hanging red cloth with a swallow-tail hem.
@@ -329,23 +347,23 @@ Image about_banner(const Fonts& fonts) {
     cairo_rectangle(cr, 8, 3, 112, 8);
     cairo_set_source_rgb(cr, 0.55, 0.35, 0.15);
     cairo_fill(cr);
-    draw_shield_and_sword(cr, fonts, 64, 72, 38);
+    drawShieldAndSword(cr, fonts, 64, 72, 38);
     // The title runs down the banner, one letter under another.
     const std::string title = "VELMORA";
     for (size_t i = 0; i < title.size(); ++i) {
         const std::string letter(1, title[i]);
-        gilded_text(cr, fonts.lettering(), 26, letter.c_str(), 64, 146 + i * 22.0, 0.5);
+        gildedText(cr, fonts.lettering(), 26, letter.c_str(), 64, 146 + i * 22.0, 0.5);
     }
     return img;
 }
 
-Image makers_logo(const Fonts& fonts) {
+Image makersLogo(const Fonts& fonts) {
     Image img(128, 57);
-    fill_leather(img, 112, rgb(34, 22, 14));
+    fillLeather(img, 112, rgb(34, 22, 14));
     auto crp = img.draw();
     cairo_t* cr = crp.get();
     // A quill over an ink pot, and the workshop's name.
-    cairo_arc(cr, 20, 42, 9, 0, 2 * pi);
+    cairo_arc(cr, 20, 42, 9, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.14);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
@@ -357,30 +375,30 @@ Image makers_logo(const Fonts& fonts) {
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 0.95, 0.9, 0.8);
     cairo_fill(cr);
-    gilded_text(cr, fonts.lettering(), 17, "Dílna", 84, 26, 0.5);
-    gilded_text(cr, fonts.lettering(), 17, "Velmora", 84, 47, 0.5);
+    gildedText(cr, fonts.lettering(), 17, "Dílna", 84, 26, 0.5);
+    gildedText(cr, fonts.lettering(), 17, "Velmora", 84, 47, 0.5);
     return img;
 }
 
-Image bio_card(const Fonts& fonts, int w, int h, const char* name, const char* sentence,
-               const char* bonus, std::uint32_t seed) {
+Image bioCard(const Fonts& fonts, int w, int h, const char* name, const char* sentence,
+              const char* bonus, std::uint32_t seed) {
     Image img(w, h);
-    fill_leather(img, seed, rgb(40, 25, 16));
+    fillLeather(img, seed, rgb(40, 25, 16));
     auto crp = img.draw();
     cairo_t* cr = crp.get();
-    tooled_border(cr, 3, 3, w - 7, h - 7, 6);
-    const double name_px = fit_size(cr, fonts.lettering(), name, w - 24, 27);
-    set_font(cr, fonts.lettering(), name_px);
-    set_source(cr, palette::gold);
-    draw_text(cr, name, w / 2.0, 36, 0.5);
+    tooledBorder(cr, 3, 3, w - 7, h - 7, 6);
+    const double namePx = fitSize(cr, fonts.lettering(), name, w - 24, 27);
+    setFont(cr, fonts.lettering(), namePx);
+    setSource(cr, palette::kGold);
+    drawText(cr, name, w / 2.0, 36, 0.5);
     cairo_move_to(cr, 24, 46);
     cairo_line_to(cr, w - 24, 46);
     cairo_set_line_width(cr, 1);
-    set_source(cr, palette::bronze);
+    setSource(cr, palette::kBronze);
     cairo_stroke(cr);
     // The sentence, wrapped to the card.
-    set_font(cr, fonts.sans(), 13.5);
-    set_source(cr, palette::sand);
+    setFont(cr, fonts.sans(), 13.5);
+    setSource(cr, palette::kSand);
     std::string line;
     std::string word;
     double y = 68;
@@ -391,8 +409,8 @@ Image bio_card(const Fonts& fonts, int w, int h, const char* name, const char* s
             continue;
         }
         const std::string trial = line.empty() ? word : line + " " + word;
-        if (text_width(cr, trial) > w - 30 && !line.empty()) {
-            draw_text(cr, line, w / 2.0, y, 0.5);
+        if (textWidth(cr, trial) > w - 30 && !line.empty()) {
+            drawText(cr, line, w / 2.0, y, 0.5);
             y += 17;
             line = word;
         } else {
@@ -401,12 +419,12 @@ Image bio_card(const Fonts& fonts, int w, int h, const char* name, const char* s
         word.clear();
     }
     if (!line.empty()) {
-        draw_text(cr, line, w / 2.0, y, 0.5);
+        drawText(cr, line, w / 2.0, y, 0.5);
     }
-    const double bonus_px = fit_size(cr, fonts.lettering(), bonus, w - 24, 22);
-    set_font(cr, fonts.lettering(), bonus_px);
-    set_source(cr, palette::gold);
-    draw_text(cr, bonus, w / 2.0, h - 20, 0.5);
+    const double bonusPx = fitSize(cr, fonts.lettering(), bonus, w - 24, 22);
+    setFont(cr, fonts.lettering(), bonusPx);
+    setSource(cr, palette::kGold);
+    drawText(cr, bonus, w / 2.0, h - 20, 0.5);
     return img;
 }
 
@@ -416,8 +434,8 @@ Image journey(double t) {
     const double horizon = 560;
     const Rgb top = mix(rgb(40, 30, 70), rgb(70, 130, 200), t);
     const Rgb low = mix(rgb(250, 140, 70), rgb(190, 220, 240), t);
-    const double sun_x = 300 + 300 * t;
-    const double sun_y = horizon - 70 - 400 * std::sin(t * pi / 2);
+    const double sunX = 300 + 300 * t;
+    const double sunY = horizon - 70 - 400 * std::sin(t * kPi / 2);
     shade(img, [&](int x, int y, Rgb) {
         if (y >= horizon) {
             // The plain, lit more as the sun climbs.
@@ -426,7 +444,7 @@ Image journey(double t) {
             return scale(grass, 1.0 + 0.06 * fbm(x / 12.0, y / 4.0, 601, 3));
         }
         Rgb c = mix(top, low, std::pow(y / horizon, 1.6));
-        const double d = std::hypot(x - sun_x, y - sun_y);
+        const double d = std::hypot(x - sunX, y - sunY);
         c = mix(c, mix(rgb(255, 200, 120), rgb(255, 250, 220), t), std::exp(-d / 140.0) * 0.8);
         return c;
     });
@@ -436,8 +454,8 @@ Image journey(double t) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, 1024, horizon);
     cairo_clip(cr);
-    cairo_arc(cr, sun_x, sun_y, 44, 0, 2 * pi);
-    set_source(cr, mix(rgb(255, 170, 90), rgb(255, 252, 230), t));
+    cairo_arc(cr, sunX, sunY, 44, 0, 2 * kPi);
+    setSource(cr, mix(rgb(255, 170, 90), rgb(255, 252, 230), t));
     cairo_fill(cr);
     cairo_restore(cr);
     // Distant hills, paler with the day.
@@ -448,7 +466,7 @@ Image journey(double t) {
     }
     cairo_line_to(cr, 1024, horizon);
     cairo_close_path(cr);
-    set_source(cr, mix(rgb(60, 40, 60), rgb(110, 140, 150), t), 0.9);
+    setSource(cr, mix(rgb(60, 40, 60), rgb(110, 140, 150), t), 0.9);
     cairo_fill(cr);
     // A worn track across the plain and tufts of grass in the foreground.
     cairo_move_to(cr, 1024, 768);
@@ -456,10 +474,10 @@ Image journey(double t) {
     cairo_line_to(cr, 490, horizon);
     cairo_curve_to(cr, 620, 600, 860, 690, 1024, 720);
     cairo_close_path(cr);
-    set_source(cr, mix(rgb(90, 70, 40), rgb(160, 140, 90), t), 0.55);
+    setSource(cr, mix(rgb(90, 70, 40), rgb(160, 140, 90), t), 0.55);
     cairo_fill(cr);
     Rng tufts(603);
-    set_source(cr, mix(rgb(30, 26, 12), rgb(50, 70, 20), t));
+    setSource(cr, mix(rgb(30, 26, 12), rgb(50, 70, 20), t));
     for (int i = 0; i < 40; ++i) {
         const double x = tufts.range(0, 1024);
         const double y = tufts.range(horizon + 30, 768);
@@ -472,16 +490,15 @@ Image journey(double t) {
         cairo_fill(cr);
     }
     // The hero on the plain and his shadow, long at dawn, short at noon.
-    const double foot_x = 330;
-    const double foot_y = 668;
-    const double shadow_len = 520 * (1 - t) + 60;
+    const double footX = 330;
+    const double footY = 668;
+    const double shadowLen = 520 * (1 - t) + 60;
     cairo_save(cr);
-    cairo_move_to(cr, foot_x - 16, foot_y);
-    cairo_line_to(cr, foot_x + shadow_len, foot_y + 14 + 10 * (1 - t));
-    cairo_curve_to(cr, foot_x + shadow_len + 12, foot_y + 18 + 10 * (1 - t),
-                   foot_x + shadow_len + 12, foot_y + 24 + 10 * (1 - t), foot_x + shadow_len,
-                   foot_y + 26 + 10 * (1 - t));
-    cairo_line_to(cr, foot_x + 16, foot_y + 6);
+    cairo_move_to(cr, footX - 16, footY);
+    cairo_line_to(cr, footX + shadowLen, footY + 14 + 10 * (1 - t));
+    cairo_curve_to(cr, footX + shadowLen + 12, footY + 18 + 10 * (1 - t), footX + shadowLen + 12,
+                   footY + 24 + 10 * (1 - t), footX + shadowLen, footY + 26 + 10 * (1 - t));
+    cairo_line_to(cr, footX + 16, footY + 6);
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 0.05, 0.04, 0.02, 0.55);
     cairo_fill(cr);
@@ -490,83 +507,83 @@ Image journey(double t) {
     walk.head = {2, -91};
     walk.neck = {1, -82};
     walk.pelvis = {0, -50};
-    walk.near_elbow = {-6, -64};
-    walk.near_hand = {-8, -52};
-    walk.weapon_angle = 100;
-    walk.weapon_length = 30;
-    walk.far_elbow = {8, -65};
-    walk.far_hand = {12, -55};
-    walk.near_knee = {6, -26};
-    walk.near_foot = {12, -2};
-    walk.far_knee = {-5, -25};
-    walk.far_foot = {-12, -2};
-    walk.has_shield = true;
-    walk.cape_tip = {-20, -20};
+    walk.nearElbow = {-6, -64};
+    walk.nearHand = {-8, -52};
+    walk.weaponAngle = 100;
+    walk.weaponLength = 30;
+    walk.farElbow = {8, -65};
+    walk.farHand = {12, -55};
+    walk.nearKnee = {6, -26};
+    walk.nearFoot = {12, -2};
+    walk.farKnee = {-5, -25};
+    walk.farFoot = {-12, -2};
+    walk.hasShield = true;
+    walk.capeTip = {-20, -20};
     Light light{-1.0, -0.6 + t * 0.5};
     light.rim = mix(rgb(255, 170, 90), rgb(255, 240, 200), t);
-    light.glow_alpha = 0.15;
-    shadow_figure(
+    light.glowAlpha = 0.15;
+    shadowFigure(
         img,
         [&](cairo_t* c) {
-            draw_figure(c, Kind::hero, walk, {foot_x, foot_y, 2.4, true});
+            drawFigure(c, Kind::Hero, walk, {footX, footY, 2.4, true});
         },
         light);
     return img;
 }
 
-Image glyph_sample(cairo_font_face_t* face) {
+Image glyphSample(cairo_font_face_t* face) {
     Image img(192, 55);
     auto cr = img.draw();
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
-    const double px = fit_size(cr.get(), face, "ABCDEFG", 176, 40);
-    set_font(cr.get(), face, px);
+    const double px = fitSize(cr.get(), face, "ABCDEFG", 176, 40);
+    setFont(cr.get(), face, px);
     cairo_text_extents_t ext;
     cairo_text_extents(cr.get(), "ABCDEFG", &ext);
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
-    draw_text(cr.get(), "ABCDEFG", 96, 27.5 - (ext.y_bearing + ext.height / 2), 0.5);
+    drawText(cr.get(), "ABCDEFG", 96, 27.5 - (ext.y_bearing + ext.height / 2), 0.5);
     return img;
 }
 
 } // namespace
 
-void make_screens(Job& job) {
+void makeScreens(Job& job) {
     const Fonts& f = job.fonts;
     Output& out = job.out;
-    out.jpeg("Hra/background.jpg", hra_background(f), Jpeg::baseline);
-    out.jpeg("Hra/Picture1.jpg", status_panel(f), Jpeg::baseline);
-    out.jpeg("Menu/background.jpg", menu_background(f), Jpeg::baseline);
-    out.jpeg("info/background.jpg", info_background(), Jpeg::baseline);
-    out.jpeg("Intro/background.jpg", intro_background(f), Jpeg::baseline);
-    out.jpeg("Pribeh/background.jpg", pribeh_background(f), Jpeg::baseline);
-    out.jpeg("start/background.jpg", start_background(), Jpeg::baseline);
-    out.jpeg("error/background.jpg", small_dark(343, 242, 330, 213, 113), Jpeg::baseline);
-    out.jpeg("win/background.jpg", win_background(), Jpeg::baseline);
-    out.jpeg("oknolevel/background.jpg", oknolevel_background(), Jpeg::progressive);
-    out.jpeg("about/background.jpg", about_background(), Jpeg::baseline);
-    out.jpeg("about/Picture1.jpg", about_banner(f), Jpeg::baseline);
-    out.jpeg("about/Picture2.jpg", makers_logo(f), Jpeg::baseline);
+    out.jpeg("Hra/background.jpg", hraBackground(f, out), Jpeg::Baseline);
+    out.jpeg("Hra/Picture1.jpg", statusPanel(f, out), Jpeg::Baseline);
+    out.jpeg("Menu/background.jpg", menuBackground(f, out), Jpeg::Baseline);
+    out.jpeg("info/background.jpg", infoBackground(f, out), Jpeg::Baseline);
+    out.jpeg("Intro/background.jpg", introBackground(f), Jpeg::Baseline);
+    out.jpeg("Pribeh/background.jpg", pribehBackground(f, out), Jpeg::Baseline);
+    out.jpeg("start/background.jpg", startBackground(f, out), Jpeg::Baseline);
+    out.jpeg("error/background.jpg", smallDark(f, out, "error/background.jpg", 343, 242, 113),
+             Jpeg::Baseline);
+    out.jpeg("win/background.jpg", winBackground(f, out), Jpeg::Baseline);
+    out.jpeg("oknolevel/background.jpg", oknolevelBackground(f, out), Jpeg::Progressive);
+    out.jpeg("about/background.jpg", aboutBackground(f, out), Jpeg::Baseline);
+    out.jpeg("about/Picture1.jpg", aboutBanner(f), Jpeg::Baseline);
+    out.jpeg("about/Picture2.jpg", makersLogo(f), Jpeg::Baseline);
 
     out.jpeg("Menu/biovalecnik.jpg",
-             bio_card(f, 209, 178, "Válečník",
-                      "Mistr meče a štítu, který se nezalekne žádné bitvy.", "+2 k Útoku", 121),
-             Jpeg::baseline);
+             bioCard(f, 209, 178, "Válečník", "Mistr meče a štítu, který se nezalekne žádné bitvy.",
+                     "+2 k Útoku", 121),
+             Jpeg::Baseline);
     out.jpeg("Menu/biokouzelnik.jpg",
-             bio_card(f, 208, 177, "Kouzelník",
-                      "Učenec tajných knih, jehož nejsilnější zbraní jsou kouzla.", "+20 many",
-                      122),
-             Jpeg::baseline);
+             bioCard(f, 208, 177, "Kouzelník",
+                     "Učenec tajných knih, jehož nejsilnější zbraní jsou kouzla.", "+20 many", 122),
+             Jpeg::Baseline);
     out.jpeg("Menu/biocizinec.jpg",
-             bio_card(f, 208, 177, "Tajemný cizinec",
-                      "Poutník odnikud, který zná trochu boje i trochu magie.",
-                      "+10 many, +1 k Útoku", 123),
-             Jpeg::progressive);
+             bioCard(f, 208, 177, "Tajemný cizinec",
+                     "Poutník odnikud, který zná trochu boje i trochu magie.",
+                     "+10 many, +1 k Útoku", 123),
+             Jpeg::Progressive);
 
     for (int i = 0; i < 5; ++i) {
-        out.jpeg("cesta/pic" + std::to_string(i + 1) + ".jpg", journey(i / 4.0), Jpeg::baseline);
+        out.jpeg("cesta/pic" + std::to_string(i + 1) + ".jpg", journey(i / 4.0), Jpeg::Baseline);
     }
-    out.jpeg("Glyfotest/Picture1.jpg", glyph_sample(f.sans()), Jpeg::baseline);
-    out.jpeg("Glyfotest/Picture2.jpg", glyph_sample(f.lettering()), Jpeg::baseline);
+    out.jpeg("Glyfotest/Picture1.jpg", glyphSample(f.sans()), Jpeg::Baseline);
+    out.jpeg("Glyfotest/Picture2.jpg", glyphSample(f.lettering()), Jpeg::Baseline);
 }
 
 } // namespace assetgen

@@ -1,4 +1,4 @@
-#include "canvas.hpp"
+#include "canvas.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -22,7 +22,7 @@ Rgb scale(Rgb a, double k) {
     return {a.r * k, a.g * k, a.b * k};
 }
 
-void set_source(cairo_t* cr, Rgb c, double alpha) {
+void setSource(cairo_t* cr, Rgb c, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
@@ -58,7 +58,7 @@ Image Image::crop(int x, int y, int w, int h) const {
 Image Image::flattened(Rgb under) const {
     Image out(width_, height_);
     auto cr = out.draw();
-    set_source(cr.get(), under);
+    setSource(cr.get(), under);
     cairo_paint(cr.get());
     cairo_set_source_surface(cr.get(), surface_.get(), 0, 0);
     cairo_paint(cr.get());
@@ -81,7 +81,7 @@ Mask& Mask::operator=(const Mask& other) {
     return *this;
 }
 
-Mask Mask::from_alpha(const Image& img) {
+Mask Mask::fromAlpha(const Image& img) {
     img.flush();
     Mask m(img.width(), img.height());
     for (int y = 0; y < img.height(); ++y) {
@@ -176,7 +176,7 @@ double smooth(double t) {
 }
 } // namespace
 
-double value_noise(double x, double y, std::uint32_t seed) {
+double valueNoise(double x, double y, std::uint32_t seed) {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const int ix = static_cast<int>(fx);
@@ -195,7 +195,7 @@ double fbm(double x, double y, std::uint32_t seed, int octaves, double persisten
     double amp = 1;
     double norm = 0;
     for (int i = 0; i < octaves; ++i) {
-        sum += amp * value_noise(x, y, seed + static_cast<std::uint32_t>(i) * 101u);
+        sum += amp * valueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 101u);
         norm += amp;
         amp *= persistence;
         x *= 2.03;
@@ -212,17 +212,17 @@ struct Fonts::Library {
 };
 
 namespace {
-const cairo_user_data_key_t ft_face_key{};
+const cairo_user_data_key_t kFtFaceKey{};
 
 // The Cairo face owns the FreeType face and releases it when Cairo lets go of it.
-FontFacePtr load_face(FT_Library lib, const std::filesystem::path& file) {
+FontFacePtr loadFace(FT_Library lib, const std::filesystem::path& file) {
     FT_Face face = nullptr;
     if (FT_New_Face(lib, file.c_str(), 0, &face) != 0) {
         throw std::runtime_error("cannot read font file " + file.string());
     }
     FontFacePtr cface(cairo_ft_font_face_create_for_ft_face(face, 0));
     const auto status = cairo_font_face_set_user_data(
-        cface.get(), &ft_face_key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+        cface.get(), &kFtFaceKey, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
     if (status != CAIRO_STATUS_SUCCESS) {
         FT_Done_Face(face);
         throw std::runtime_error("cannot attach font file " + file.string());
@@ -231,40 +231,40 @@ FontFacePtr load_face(FT_Library lib, const std::filesystem::path& file) {
 }
 } // namespace
 
-Fonts::Fonts(const std::filesystem::path& lincoln_dir, const std::filesystem::path& dejavu_dir)
+Fonts::Fonts(const std::filesystem::path& lincolnDir, const std::filesystem::path& dejavuDir)
     : library_(std::make_unique<Library>()) {
     FT_Library lib = nullptr;
     if (FT_Init_FreeType(&lib) != 0) {
         throw std::runtime_error("cannot start FreeType");
     }
     library_->handle.reset(lib);
-    sans_ = load_face(lib, dejavu_dir / "DejaVuSans.ttf");
-    sans_bold_ = load_face(lib, dejavu_dir / "DejaVuSans-Bold.ttf");
-    const auto regular = lincoln_dir / "Lincoln-Regular.ttf";
-    const auto bold = lincoln_dir / "Lincoln-Bold.ttf";
+    sans_ = loadFace(lib, dejavuDir / "DejaVuSans.ttf");
+    sansBold_ = loadFace(lib, dejavuDir / "DejaVuSans-Bold.ttf");
+    const auto regular = lincolnDir / "Lincoln-Regular.ttf";
+    const auto bold = lincolnDir / "Lincoln-Bold.ttf";
     if (std::filesystem::exists(regular)) {
-        have_lincoln_ = true;
-        lettering_ = load_face(lib, regular);
-        lettering_bold_ = load_face(lib, std::filesystem::exists(bold) ? bold : regular);
-        lettering_name_ = "Lincoln";
+        haveLincoln_ = true;
+        lettering_ = loadFace(lib, regular);
+        letteringBold_ = loadFace(lib, std::filesystem::exists(bold) ? bold : regular);
+        letteringName_ = "Lincoln";
     } else {
         // Stand-in until the game's own face is there.
-        lettering_ = load_face(lib, dejavu_dir / "DejaVuSerif-Bold.ttf");
-        lettering_bold_ = load_face(lib, dejavu_dir / "DejaVuSerif-Bold.ttf");
-        lettering_name_ = "DejaVu Serif Bold (stand-in)";
+        lettering_ = loadFace(lib, dejavuDir / "DejaVuSerif-Bold.ttf");
+        letteringBold_ = loadFace(lib, dejavuDir / "DejaVuSerif-Bold.ttf");
+        letteringName_ = "DejaVu Serif Bold (stand-in)";
     }
 }
 
 Fonts::~Fonts() {
     lettering_.reset();
-    lettering_bold_.reset();
+    letteringBold_.reset();
     sans_.reset();
-    sans_bold_.reset();
+    sansBold_.reset();
     // Cairo's font caches may still hold the faces; empty them before FreeType goes.
     cairo_debug_reset_static_data();
 }
 
-void set_font(cairo_t* cr, cairo_font_face_t* face, double px) {
+void setFont(cairo_t* cr, cairo_font_face_t* face, double px) {
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, px);
     cairo_font_options_t* opts = cairo_font_options_create();
@@ -275,26 +275,26 @@ void set_font(cairo_t* cr, cairo_font_face_t* face, double px) {
     cairo_font_options_destroy(opts);
 }
 
-double text_width(cairo_t* cr, std::string_view text) {
+double textWidth(cairo_t* cr, std::string_view text) {
     const std::string s(text);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, s.c_str(), &ext);
     return ext.x_advance;
 }
 
-void draw_text(cairo_t* cr, std::string_view text, double x, double y, double align) {
+void drawText(cairo_t* cr, std::string_view text, double x, double y, double align) {
     const std::string s(text);
-    const double w = text_width(cr, text);
+    const double w = textWidth(cr, text);
     cairo_move_to(cr, x - w * align, y);
     cairo_text_path(cr, s.c_str());
     cairo_fill(cr);
 }
 
-double fit_size(cairo_t* cr, cairo_font_face_t* face, std::string_view text, double width,
-                double max_px) {
-    set_font(cr, face, max_px);
-    const double w = text_width(cr, text);
-    return w <= width ? max_px : max_px * width / w;
+double fitSize(cairo_t* cr, cairo_font_face_t* face, std::string_view text, double width,
+               double maxPx) {
+    setFont(cr, face, maxPx);
+    const double w = textWidth(cr, text);
+    return w <= width ? maxPx : maxPx * width / w;
 }
 
 } // namespace assetgen

@@ -1,4 +1,4 @@
-#include "figures.hpp"
+#include "figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,20 +8,20 @@ namespace assetgen {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
 
 struct Build {
-    double head_r;
-    double neck_w;
-    double chest_w;
-    double waist_w;
-    double upper_arm_w, forearm_w, hand_r;
-    double thigh_w, shin_w;
-    double foot_len;
+    double headR;
+    double neckW;
+    double chestW;
+    double waistW;
+    double upperArmW, forearmW, handR;
+    double thighW, shinW;
+    double footLen;
 };
 
-constexpr Build hero_build{6.8, 5.5, 18, 13, 6.6, 5.4, 2.8, 9.2, 6.6, 9};
-constexpr Build mogbul_build{8.2, 9, 24, 19, 9.5, 8.5, 4.2, 11.5, 9.5, 11};
+constexpr Build kHeroBuild{6.8, 5.5, 18, 13, 6.6, 5.4, 2.8, 9.2, 6.6, 9};
+constexpr Build kMogbulBuild{8.2, 9, 24, 19, 9.5, 8.5, 4.2, 11.5, 9.5, 11};
 
 // A limb: two circles joined by their outer tangents, as one outline.
 void capsule(cairo_t* cr, Pt a, double ra, Pt b, double rb) {
@@ -30,15 +30,15 @@ void capsule(cairo_t* cr, Pt a, double ra, Pt b, double rb) {
     const double d = std::hypot(dx, dy);
     cairo_new_sub_path(cr);
     if (d <= std::abs(ra - rb) + 1e-6) {
-        const bool a_big = ra >= rb;
-        cairo_arc(cr, a_big ? a.x : b.x, a_big ? a.y : b.y, std::max(ra, rb), 0, 2 * pi);
+        const bool aBig = ra >= rb;
+        cairo_arc(cr, aBig ? a.x : b.x, aBig ? a.y : b.y, std::max(ra, rb), 0, 2 * kPi);
         cairo_close_path(cr);
         cairo_fill(cr);
         return;
     }
     const double ang = std::atan2(dy, dx);
     const double off = std::acos(std::clamp((ra - rb) / d, -1.0, 1.0));
-    cairo_arc(cr, a.x, a.y, ra, ang + off, ang + 2 * pi - off);
+    cairo_arc(cr, a.x, a.y, ra, ang + off, ang + 2 * kPi - off);
     cairo_arc(cr, b.x, b.y, rb, ang - off, ang + off);
     cairo_close_path(cr);
     cairo_fill(cr);
@@ -48,8 +48,8 @@ Pt lerp(Pt a, Pt b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-Pt rotate_dir(double deg, double len) {
-    const double r = deg * pi / 180.0;
+Pt rotateDir(double deg, double len) {
+    const double r = deg * kPi / 180.0;
     return {std::cos(r) * len, std::sin(r) * len};
 }
 
@@ -80,22 +80,21 @@ void torso(cairo_t* cr, const Pose& p, const Build& b, bool hunch) {
     const Pt front{-n.x, -n.y};
     const Pt chest = lerp(p.neck, p.pelvis, 0.2);
     const Pt belly = lerp(p.neck, p.pelvis, 0.75);
-    const double back_bulge = hunch ? 0.75 : 0.5;
+    const double backBulge = hunch ? 0.75 : 0.5;
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, p.neck.x + front.x * b.neck_w * 0.6, p.neck.y + front.y * b.neck_w * 0.6);
-    cairo_curve_to(cr, chest.x + front.x * b.chest_w * 0.55, chest.y + front.y * b.chest_w * 0.55,
-                   belly.x + front.x * b.waist_w * 0.55, belly.y + front.y * b.waist_w * 0.55,
-                   p.pelvis.x + front.x * b.waist_w * 0.5, p.pelvis.y + front.y * b.waist_w * 0.5);
-    cairo_line_to(cr, p.pelvis.x - front.x * b.waist_w * 0.5,
-                  p.pelvis.y - front.y * b.waist_w * 0.5);
-    cairo_curve_to(cr, belly.x - front.x * b.waist_w * 0.5, belly.y - front.y * b.waist_w * 0.5,
-                   chest.x - front.x * b.chest_w * back_bulge,
-                   chest.y - front.y * b.chest_w * back_bulge, p.neck.x - front.x * b.neck_w * 0.7,
-                   p.neck.y - front.y * b.neck_w * 0.7);
+    cairo_move_to(cr, p.neck.x + front.x * b.neckW * 0.6, p.neck.y + front.y * b.neckW * 0.6);
+    cairo_curve_to(cr, chest.x + front.x * b.chestW * 0.55, chest.y + front.y * b.chestW * 0.55,
+                   belly.x + front.x * b.waistW * 0.55, belly.y + front.y * b.waistW * 0.55,
+                   p.pelvis.x + front.x * b.waistW * 0.5, p.pelvis.y + front.y * b.waistW * 0.5);
+    cairo_line_to(cr, p.pelvis.x - front.x * b.waistW * 0.5, p.pelvis.y - front.y * b.waistW * 0.5);
+    cairo_curve_to(cr, belly.x - front.x * b.waistW * 0.5, belly.y - front.y * b.waistW * 0.5,
+                   chest.x - front.x * b.chestW * backBulge,
+                   chest.y - front.y * b.chestW * backBulge, p.neck.x - front.x * b.neckW * 0.7,
+                   p.neck.y - front.y * b.neckW * 0.7);
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, p.pelvis.x, p.pelvis.y, b.waist_w * 0.55, 0, 2 * pi);
+    cairo_arc(cr, p.pelvis.x, p.pelvis.y, b.waistW * 0.55, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_fill(cr);
 }
@@ -118,7 +117,7 @@ void foot(cairo_t* cr, Pt ankle, Pt knee, double len, double w) {
 }
 
 void sword(cairo_t* cr, Pt hand, double angle, double length) {
-    const Pt dir = rotate_dir(angle, 1);
+    const Pt dir = rotateDir(angle, 1);
     const Pt nrm{-dir.y, dir.x};
     const Pt guard = add(hand, {dir.x * 3, dir.y * 3});
     const Pt tip = add(hand, {dir.x * length, dir.y * length});
@@ -134,7 +133,7 @@ void sword(cairo_t* cr, Pt hand, double angle, double length) {
 }
 
 void cleaver(cairo_t* cr, Pt hand, double angle, double length) {
-    const Pt dir = rotate_dir(angle, 1);
+    const Pt dir = rotateDir(angle, 1);
     const Pt nrm{-dir.y, dir.x};
     const Pt end = add(hand, {dir.x * length, dir.y * length});
     capsule(cr, add(hand, {-dir.x * 5, -dir.y * 5}), 1.9, end, 1.6);
@@ -150,15 +149,15 @@ void cleaver(cairo_t* cr, Pt hand, double angle, double length) {
                  add(b1, {-nrm.x * 2, -nrm.y * 2}), add(b0, {-nrm.x * 2, -nrm.y * 2})});
 }
 
-void hero_head(cairo_t* cr, const Pose& p, const Build& b) {
-    const double r = b.head_r;
+void heroHead(cairo_t* cr, const Pose& p, const Build& b) {
+    const double r = b.headR;
     const Pt h = p.head;
     cairo_save(cr);
     cairo_translate(cr, h.x, h.y);
-    cairo_rotate(cr, p.head_tilt * pi / 180.0);
+    cairo_rotate(cr, p.headTilt * kPi / 180.0);
     // Helmet dome with a nose guard and a tall crest.
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * pi);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_fill(cr);
     polygon(cr,
@@ -173,13 +172,13 @@ void hero_head(cairo_t* cr, const Pose& p, const Build& b) {
     cairo_restore(cr);
 }
 
-void person_head(cairo_t* cr, const Pose& p, const Build& b) {
-    const double r = b.head_r;
+void personHead(cairo_t* cr, const Pose& p, const Build& b) {
+    const double r = b.headR;
     cairo_save(cr);
     cairo_translate(cr, p.head.x, p.head.y);
-    cairo_rotate(cr, p.head_tilt * pi / 180.0);
+    cairo_rotate(cr, p.headTilt * kPi / 180.0);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * pi);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_fill(cr);
     polygon(cr,
@@ -187,15 +186,15 @@ void person_head(cairo_t* cr, const Pose& p, const Build& b) {
     cairo_restore(cr);
 }
 
-void mogbul_head(cairo_t* cr, const Pose& p, const Build& b) {
-    const double r = b.head_r;
+void mogbulHead(cairo_t* cr, const Pose& p, const Build& b) {
+    const double r = b.headR;
     cairo_save(cr);
     cairo_translate(cr, p.head.x, p.head.y);
-    cairo_rotate(cr, p.head_tilt * pi / 180.0);
+    cairo_rotate(cr, p.headTilt * kPi / 180.0);
     cairo_new_sub_path(cr);
     cairo_save(cr);
     cairo_scale(cr, 1.15, 0.95);
-    cairo_arc(cr, 0, 0, r, 0, 2 * pi);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
     cairo_restore(cr);
     cairo_close_path(cr);
     cairo_fill(cr);
@@ -224,54 +223,54 @@ void mogbul_head(cairo_t* cr, const Pose& p, const Build& b) {
 } // namespace
 
 // One leg with its foot and one arm with its hand, on the pose's hip and shoulder.
-void leg_and_arm(cairo_t* cr, const Pose& p, const Build& b, Pt knee, Pt ankle, Pt elbow, Pt hand) {
-    limb(cr, p.pelvis, knee, ankle, b.thigh_w, b.shin_w);
-    foot(cr, ankle, knee, b.foot_len, b.shin_w);
-    limb(cr, p.neck, elbow, hand, b.upper_arm_w, b.forearm_w);
+void legAndArm(cairo_t* cr, const Pose& p, const Build& b, Pt knee, Pt ankle, Pt elbow, Pt hand) {
+    limb(cr, p.pelvis, knee, ankle, b.thighW, b.shinW);
+    foot(cr, ankle, knee, b.footLen, b.shinW);
+    limb(cr, p.neck, elbow, hand, b.upperArmW, b.forearmW);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, hand.x, hand.y, b.hand_r, 0, 2 * pi);
+    cairo_arc(cr, hand.x, hand.y, b.handR, 0, 2 * kPi);
     cairo_close_path(cr);
     cairo_fill(cr);
 }
 
 Pt place(const Placement& at, Pt p) {
-    const double sx = at.facing_left ? -at.scale : at.scale;
-    return {at.ground_x + p.x * sx, at.ground_y + p.y * at.scale};
+    const double sx = at.facingLeft ? -at.scale : at.scale;
+    return {at.groundX + p.x * sx, at.groundY + p.y * at.scale};
 }
 
-void draw_figure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
-    const Build& b = kind == Kind::mogbul ? mogbul_build : hero_build;
+void drawFigure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
+    const Build& b = kind == Kind::Mogbul ? kMogbulBuild : kHeroBuild;
     cairo_save(cr);
-    cairo_translate(cr, at.ground_x, at.ground_y);
-    cairo_scale(cr, at.facing_left ? -at.scale : at.scale, at.scale);
+    cairo_translate(cr, at.groundX, at.groundY);
+    cairo_scale(cr, at.facingLeft ? -at.scale : at.scale, at.scale);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
 
-    if (kind == Kind::hero) {
+    if (kind == Kind::Hero) {
         // The cape flies behind everything else.
         const Pt sh = lerp(p.neck, p.pelvis, 0.08);
         const Pt hip = lerp(p.neck, p.pelvis, 0.85);
         cairo_new_sub_path(cr);
         cairo_move_to(cr, sh.x - 2, sh.y - 1);
-        cairo_curve_to(cr, sh.x - 10, sh.y + 10, p.cape_tip.x + 6, p.cape_tip.y - 14, p.cape_tip.x,
-                       p.cape_tip.y);
-        cairo_line_to(cr, p.cape_tip.x + 7, p.cape_tip.y + 3);
-        cairo_curve_to(cr, p.cape_tip.x + 10, p.cape_tip.y - 6, hip.x - 4, hip.y - 6, hip.x, hip.y);
+        cairo_curve_to(cr, sh.x - 10, sh.y + 10, p.capeTip.x + 6, p.capeTip.y - 14, p.capeTip.x,
+                       p.capeTip.y);
+        cairo_line_to(cr, p.capeTip.x + 7, p.capeTip.y + 3);
+        cairo_curve_to(cr, p.capeTip.x + 10, p.capeTip.y - 6, hip.x - 4, hip.y - 6, hip.x, hip.y);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
 
     // Far limbs first: a silhouette merges them anyway, but the order keeps masks simple.
-    leg_and_arm(cr, p, b, p.far_knee, p.far_foot, p.far_elbow, p.far_hand);
+    legAndArm(cr, p, b, p.farKnee, p.farFoot, p.farElbow, p.farHand);
 
-    torso(cr, p, b, kind == Kind::mogbul);
-    capsule(cr, p.neck, b.neck_w / 2, p.head, b.neck_w * 0.45);
-    if (kind == Kind::hero) {
-        hero_head(cr, p, b);
-    } else if (kind == Kind::person) {
-        person_head(cr, p, b);
+    torso(cr, p, b, kind == Kind::Mogbul);
+    capsule(cr, p.neck, b.neckW / 2, p.head, b.neckW * 0.45);
+    if (kind == Kind::Hero) {
+        heroHead(cr, p, b);
+    } else if (kind == Kind::Person) {
+        personHead(cr, p, b);
     } else {
-        mogbul_head(cr, p, b);
+        mogbulHead(cr, p, b);
         // Spiked shoulder guard.
         const Pt s = lerp(p.neck, p.pelvis, 0.12);
         polygon(cr, {{s.x - 7, s.y + 2},
@@ -292,7 +291,7 @@ void draw_figure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
                      {w.x - 7, w.y + 13}});
     }
 
-    if (kind == Kind::hero) {
+    if (kind == Kind::Hero) {
         // Mail skirt flaring from the belt, and a rounded shoulder plate.
         const double dx = p.pelvis.x - p.neck.x;
         const double dy = p.pelvis.y - p.neck.y;
@@ -305,26 +304,26 @@ void draw_figure(cairo_t* cr, Kind kind, const Pose& p, const Placement& at) {
                      add(hem, {-side.x * 10, -side.y * 10}), add(hem, {side.x * 10, side.y * 10})});
         const Pt shoulder = lerp(p.neck, p.pelvis, 0.1);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, shoulder.x, shoulder.y + 1, 5.2, 0, 2 * pi);
+        cairo_arc(cr, shoulder.x, shoulder.y + 1, 5.2, 0, 2 * kPi);
         cairo_close_path(cr);
         cairo_fill(cr);
     }
-    leg_and_arm(cr, p, b, p.near_knee, p.near_foot, p.near_elbow, p.near_hand);
+    legAndArm(cr, p, b, p.nearKnee, p.nearFoot, p.nearElbow, p.nearHand);
 
-    if (p.has_weapon) {
-        if (kind != Kind::mogbul) {
-            sword(cr, p.near_hand, p.weapon_angle, p.weapon_length);
+    if (p.hasWeapon) {
+        if (kind != Kind::Mogbul) {
+            sword(cr, p.nearHand, p.weaponAngle, p.weaponLength);
         } else {
-            cleaver(cr, p.near_hand, p.weapon_angle, p.weapon_length);
+            cleaver(cr, p.nearHand, p.weaponAngle, p.weaponLength);
         }
     }
-    if (p.has_shield && kind == Kind::hero) {
+    if (p.hasShield && kind == Kind::Hero) {
         cairo_save(cr);
-        cairo_translate(cr, p.far_hand.x + 2, p.far_hand.y);
-        cairo_rotate(cr, p.shield_tilt * pi / 180.0);
+        cairo_translate(cr, p.farHand.x + 2, p.farHand.y);
+        cairo_rotate(cr, p.shieldTilt * kPi / 180.0);
         cairo_scale(cr, 0.42, 1.0);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 13, 0, 2 * pi);
+        cairo_arc(cr, 0, 0, 13, 0, 2 * kPi);
         cairo_close_path(cr);
         cairo_fill(cr);
         cairo_restore(cr);

@@ -1,4 +1,4 @@
-#include "image_io.hpp"
+#include "image_io.h"
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -20,7 +20,7 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::array<std::uint8_t, 4> rgba_at(const Image& img, int x, int y) {
+std::array<std::uint8_t, 4> rgbaAt(const Image& img, int x, int y) {
     const std::uint32_t p = img.pixel(x, y);
     const int a = static_cast<int>((p >> 24) & 0xFF);
     auto un = [a](std::uint32_t c) -> std::uint8_t {
@@ -33,7 +33,7 @@ std::array<std::uint8_t, 4> rgba_at(const Image& img, int x, int y) {
 }
 
 // Pixels premultiplied, i.e. composited over black: what an icon's colour plane needs.
-std::array<std::uint8_t, 3> over_black(const Image& img, int x, int y) {
+std::array<std::uint8_t, 3> overBlack(const Image& img, int x, int y) {
     const std::uint32_t p = img.pixel(x, y);
     return {static_cast<std::uint8_t>((p >> 16) & 0xFF), static_cast<std::uint8_t>((p >> 8) & 0xFF),
             static_cast<std::uint8_t>(p & 0xFF)};
@@ -82,30 +82,30 @@ struct Box {
 int nearest(const std::vector<std::array<std::uint8_t, 3>>& pal,
             const std::array<std::uint8_t, 3>& c, size_t first) {
     int best = static_cast<int>(first);
-    long best_d = -1;
+    long bestD = -1;
     for (size_t i = first; i < pal.size(); ++i) {
         const long dr = pal[i][0] - c[0];
         const long dg = pal[i][1] - c[1];
         const long db = pal[i][2] - c[2];
         const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-        if (best_d < 0 || d < best_d) {
-            best_d = d;
+        if (bestD < 0 || d < bestD) {
+            bestD = d;
             best = static_cast<int>(i);
         }
     }
     return best;
 }
 
-void put_u16(std::vector<std::uint8_t>& out, unsigned v) {
+void putU16(std::vector<std::uint8_t>& out, unsigned v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xFF));
     out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
 }
-void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put_u16(out, v & 0xFFFF);
-    put_u16(out, v >> 16);
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    putU16(out, v & 0xFFFF);
+    putU16(out, v >> 16);
 }
 
-void write_bytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -116,7 +116,7 @@ void write_bytes(const std::filesystem::path& file, const std::vector<std::uint8
 
 } // namespace
 
-void write_jpeg(const Image& img, const std::filesystem::path& file, Jpeg kind) {
+void writeJpeg(const Image& img, const std::filesystem::path& file, Jpeg kind) {
     img.flush();
     JpegCompress jc;
     unsigned char* buffer = nullptr;
@@ -129,7 +129,7 @@ void write_jpeg(const Image& img, const std::filesystem::path& file, Jpeg kind) 
     jpeg_set_defaults(&jc.info);
     jpeg_set_quality(&jc.info, 90, TRUE);
     jc.info.optimize_coding = TRUE;
-    if (kind == Jpeg::progressive) {
+    if (kind == Jpeg::Progressive) {
         jpeg_simple_progression(&jc.info);
     }
     jpeg_start_compress(&jc.info, TRUE);
@@ -137,7 +137,7 @@ void write_jpeg(const Image& img, const std::filesystem::path& file, Jpeg kind) 
     while (jc.info.next_scanline < jc.info.image_height) {
         const int y = static_cast<int>(jc.info.next_scanline);
         for (int x = 0; x < img.width(); ++x) {
-            const auto c = rgba_at(img, x, y);
+            const auto c = rgbaAt(img, x, y);
             line[x * 3 + 0] = c[0];
             line[x * 3 + 1] = c[1];
             line[x * 3 + 2] = c[2];
@@ -147,15 +147,15 @@ void write_jpeg(const Image& img, const std::filesystem::path& file, Jpeg kind) 
     }
     jpeg_finish_compress(&jc.info);
     std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
-    write_bytes(file, std::vector<std::uint8_t>(owned.get(), owned.get() + size));
+    writeBytes(file, std::vector<std::uint8_t>(owned.get(), owned.get() + size));
 }
 
-std::vector<std::array<std::uint8_t, 3>> median_cut(const Image& img, int count) {
+std::vector<std::array<std::uint8_t, 3>> medianCut(const Image& img, int count) {
     img.flush();
     std::vector<Box> boxes(1);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
-            const auto c = rgba_at(img, x, y);
+            const auto c = rgbaAt(img, x, y);
             if (c[3] >= 128) {
                 boxes[0].px.push_back({c[0], c[1], c[2]});
             }
@@ -199,10 +199,10 @@ std::vector<std::array<std::uint8_t, 3>> median_cut(const Image& img, int count)
     return palette;
 }
 
-void write_gif(const Image& img, const Mask& keep, const std::filesystem::path& file) {
+void writeGif(const Image& img, const Mask& keep, const std::filesystem::path& file) {
     img.flush();
     // Index 0 is the transparent colour; the picture gets the other 255.
-    auto colours = median_cut(img, 255);
+    auto colours = medianCut(img, 255);
     colours.insert(colours.begin(), {255, 0, 255});
     colours.resize(256, {0, 0, 0});
 
@@ -248,7 +248,7 @@ void write_gif(const Image& img, const Mask& keep, const std::filesystem::path& 
                 line[x] = 0;
                 continue;
             }
-            const auto c = rgba_at(img, x, y);
+            const auto c = rgbaAt(img, x, y);
             const std::uint32_t key = (c[0] << 16) | (c[1] << 8) | c[2];
             auto it = cache.find(key);
             if (it == cache.end()) {
@@ -266,15 +266,15 @@ void write_gif(const Image& img, const Mask& keep, const std::filesystem::path& 
     }
 }
 
-void write_png(const Image& img, const std::filesystem::path& file) {
+void writePng(const Image& img, const std::filesystem::path& file) {
     img.flush();
     if (cairo_surface_write_to_png(img.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }
 
-void write_icon(const Image& picture, const std::filesystem::path& file, IconKind kind, int bits,
-                int hot_x, int hot_y) {
+void writeIcon(const Image& picture, const std::filesystem::path& file, IconKind kind, int bits,
+               int hotX, int hotY) {
     // With a one-bit mask a pixel is either shown as it looks over black or not at all.
     picture.flush();
     Image img(picture.width(), picture.height());
@@ -285,31 +285,31 @@ void write_icon(const Image& picture, const std::filesystem::path& file, IconKin
             img.row(y)[x] = ((p >> 24) & 0xFF) >= 128 ? (p | 0xFF000000u) : 0u;
         }
     }
-    img.mark_dirty();
+    img.markDirty();
     const int w = img.width();
     const int h = img.height();
     const bool paletted = bits == 8;
     std::vector<std::array<std::uint8_t, 3>> pal;
     if (paletted) {
         // Entry 0 stays black: the colour under every transparent pixel.
-        pal = median_cut(img, 255);
+        pal = medianCut(img, 255);
         pal.insert(pal.begin(), {0, 0, 0});
         pal.resize(256, {0, 0, 0});
     }
-    const int xor_stride = ((w * bits + 31) / 32) * 4;
-    const int and_stride = ((w + 31) / 32) * 4;
+    const int xorStride = ((w * bits + 31) / 32) * 4;
+    const int andStride = ((w + 31) / 32) * 4;
     std::vector<std::uint8_t> bmp;
-    put_u32(bmp, 40);
-    put_u32(bmp, static_cast<std::uint32_t>(w));
-    put_u32(bmp, static_cast<std::uint32_t>(h * 2)); // colour plane and mask
-    put_u16(bmp, 1);
-    put_u16(bmp, static_cast<unsigned>(bits));
-    put_u32(bmp, 0);
-    put_u32(bmp, static_cast<std::uint32_t>((xor_stride + and_stride) * h));
-    put_u32(bmp, 0);
-    put_u32(bmp, 0);
-    put_u32(bmp, paletted ? 256 : 0);
-    put_u32(bmp, 0);
+    putU32(bmp, 40);
+    putU32(bmp, static_cast<std::uint32_t>(w));
+    putU32(bmp, static_cast<std::uint32_t>(h * 2)); // colour plane and mask
+    putU16(bmp, 1);
+    putU16(bmp, static_cast<unsigned>(bits));
+    putU32(bmp, 0);
+    putU32(bmp, static_cast<std::uint32_t>((xorStride + andStride) * h));
+    putU32(bmp, 0);
+    putU32(bmp, 0);
+    putU32(bmp, paletted ? 256 : 0);
+    putU32(bmp, 0);
     if (paletted) {
         for (const auto& c : pal) {
             bmp.push_back(c[2]);
@@ -320,11 +320,11 @@ void write_icon(const Image& picture, const std::filesystem::path& file, IconKin
     }
     std::map<std::uint32_t, int> cache;
     for (int y = h - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> line(static_cast<size_t>(xor_stride), 0);
+        std::vector<std::uint8_t> line(static_cast<size_t>(xorStride), 0);
         for (int x = 0; x < w; ++x) {
             const bool shown = ((img.pixel(x, y) >> 24) & 0xFF) >= 128;
             std::array<std::uint8_t, 3> c =
-                shown ? over_black(img, x, y) : std::array<std::uint8_t, 3>{0, 0, 0};
+                shown ? overBlack(img, x, y) : std::array<std::uint8_t, 3>{0, 0, 0};
             if (paletted) {
                 int idx = 0;
                 if (shown) {
@@ -345,7 +345,7 @@ void write_icon(const Image& picture, const std::filesystem::path& file, IconKin
         bmp.insert(bmp.end(), line.begin(), line.end());
     }
     for (int y = h - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> line(static_cast<size_t>(and_stride), 0);
+        std::vector<std::uint8_t> line(static_cast<size_t>(andStride), 0);
         for (int x = 0; x < w; ++x) {
             const bool shown = ((img.pixel(x, y) >> 24) & 0xFF) >= 128;
             if (!shown) {
@@ -355,30 +355,40 @@ void write_icon(const Image& picture, const std::filesystem::path& file, IconKin
         bmp.insert(bmp.end(), line.begin(), line.end());
     }
     std::vector<std::uint8_t> out;
-    put_u16(out, 0);
-    put_u16(out, static_cast<unsigned>(kind));
-    put_u16(out, 1);
+    putU16(out, 0);
+    putU16(out, static_cast<unsigned>(kind));
+    putU16(out, 1);
     out.push_back(static_cast<std::uint8_t>(w >= 256 ? 0 : w));
     out.push_back(static_cast<std::uint8_t>(h >= 256 ? 0 : h));
     out.push_back(0); // 256 colours and true colour both write 0 here
     out.push_back(0);
-    if (kind == IconKind::cursor) {
-        put_u16(out, static_cast<unsigned>(hot_x));
-        put_u16(out, static_cast<unsigned>(hot_y));
+    if (kind == IconKind::Cursor) {
+        putU16(out, static_cast<unsigned>(hotX));
+        putU16(out, static_cast<unsigned>(hotY));
     } else {
-        put_u16(out, 1);
-        put_u16(out, static_cast<unsigned>(bits));
+        putU16(out, 1);
+        putU16(out, static_cast<unsigned>(bits));
     }
-    put_u32(out, static_cast<std::uint32_t>(bmp.size()));
-    put_u32(out, 22);
+    putU32(out, static_cast<std::uint32_t>(bmp.size()));
+    putU32(out, 22);
     out.insert(out.end(), bmp.begin(), bmp.end());
-    write_bytes(file, out);
+    writeBytes(file, out);
 }
 
 std::filesystem::path Output::prepare(const std::string& relative) const {
     const auto path = root_ / relative; // UTF-8 bytes as they stand
     std::filesystem::create_directories(path.parent_path());
     return path;
+}
+
+void Output::frameMask(const std::string& picture, const Image& mask) const {
+    if (maskDir_.empty()) {
+        return;
+    }
+    auto path = maskDir_ / picture;
+    path.replace_extension(".png");
+    std::filesystem::create_directories(path.parent_path());
+    writePng(mask, path);
 }
 
 void Output::note(const std::string& name, const Image& img) {
@@ -395,7 +405,7 @@ void Output::note(const std::string& name, const Image& img) {
 }
 
 void Output::jpeg(const std::string& relative, const Image& img, Jpeg kind) {
-    write_jpeg(img, prepare(relative), kind);
+    writeJpeg(img, prepare(relative), kind);
     note(relative, img);
     full_.insert_or_assign(relative, img.copy());
 }
@@ -409,7 +419,7 @@ const Image& Output::picture(const std::string& relative) const {
 }
 
 void Output::gif(const std::string& relative, const Image& img, const Mask& keep) {
-    write_gif(img, keep, prepare(relative));
+    writeGif(img, keep, prepare(relative));
     {
         // Kept with its transparency for the previews.
         Image cut(img.width(), img.height());
@@ -420,7 +430,7 @@ void Output::gif(const std::string& relative, const Image& img, const Mask& keep
                 cut.row(y)[x] = keep.at(x, y) >= 0.5f ? (img.pixel(x, y) | 0xFF000000u) : 0u;
             }
         }
-        cut.mark_dirty();
+        cut.markDirty();
         full_.insert_or_assign(relative, std::move(cut));
     }
     // The sheet shows the GIF over a checker so its transparency is visible.
@@ -429,7 +439,7 @@ void Output::gif(const std::string& relative, const Image& img, const Mask& keep
         auto cr = shown.draw();
         for (int y = 0; y < img.height(); y += 8) {
             for (int x = 0; x < img.width(); x += 8) {
-                set_source(cr.get(), ((x + y) / 8) % 2 ? rgb(200, 200, 200) : rgb(140, 140, 140));
+                setSource(cr.get(), ((x + y) / 8) % 2 ? rgb(200, 200, 200) : rgb(140, 140, 140));
                 cairo_rectangle(cr.get(), x, y, 8, 8);
                 cairo_fill(cr.get());
             }
@@ -443,30 +453,30 @@ void Output::gif(const std::string& relative, const Image& img, const Mask& keep
                 }
             }
         }
-        shown.mark_dirty();
+        shown.markDirty();
     }
     note(relative, shown);
 }
 
-Image contact_sheet(const std::vector<Output::Entry>& entries, const Fonts& fonts) {
+Image contactSheet(const std::vector<Output::Entry>& entries, const Fonts& fonts) {
     const int cols = 8;
-    const int cell_w = 196;
-    const int cell_h = 176;
+    const int cellW = 196;
+    const int cellH = 176;
     const int rows = static_cast<int>((entries.size() + cols - 1) / cols);
-    Image sheet(cols * cell_w + 8, rows * cell_h + 8);
+    Image sheet(cols * cellW + 8, rows * cellH + 8);
     auto cr = sheet.draw();
-    set_source(cr.get(), rgb(38, 34, 32));
+    setSource(cr.get(), rgb(38, 34, 32));
     cairo_paint(cr.get());
-    set_font(cr.get(), fonts.sans(), 11);
+    setFont(cr.get(), fonts.sans(), 11);
     for (size_t i = 0; i < entries.size(); ++i) {
-        const int cx = 8 + static_cast<int>(i % cols) * cell_w;
-        const int cy = 8 + static_cast<int>(i / cols) * cell_h;
+        const int cx = 8 + static_cast<int>(i % cols) * cellW;
+        const int cy = 8 + static_cast<int>(i / cols) * cellH;
         const auto& e = entries[i];
         cairo_set_source_surface(cr.get(), e.thumb.surface(), cx + (180 - e.thumb.width()) / 2,
                                  cy + (150 - e.thumb.height()) / 2);
         cairo_paint(cr.get());
-        set_source(cr.get(), rgb(235, 225, 210));
-        draw_text(cr.get(), e.name, cx + 90, cy + 164, 0.5);
+        setSource(cr.get(), rgb(235, 225, 210));
+        drawText(cr.get(), e.name, cx + 90, cy + 164, 0.5);
     }
     return sheet;
 }

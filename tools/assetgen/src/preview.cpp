@@ -1,7 +1,7 @@
 // Each screen put together from the generated pictures with sample texts at the game's
 // positions, sizes and colours: the quickest way to see that every text reads where it sits.
-#include "art.hpp"
-#include "paint.hpp"
+#include "art.h"
+#include "paint.h"
 
 #include <string>
 #include <vector>
@@ -28,18 +28,18 @@ struct Canvas {
     // A label whose top-left corner is (x, y), as the game places them.
     void label(cairo_font_face_t* face, double px, Rgb colour, double x, double y,
                const std::string& text) {
-        set_font(cr.get(), face, px);
+        setFont(cr.get(), face, px);
         cairo_font_extents_t fe;
         cairo_font_extents(cr.get(), &fe);
-        set_source(cr.get(), colour);
-        draw_text(cr.get(), text, x, y + fe.ascent);
+        setSource(cr.get(), colour);
+        drawText(cr.get(), text, x, y + fe.ascent);
     }
     void wrapped(cairo_font_face_t* face, double px, Rgb colour, double x, double y, double w,
                  const std::string& text) {
-        set_font(cr.get(), face, px);
+        setFont(cr.get(), face, px);
         cairo_font_extents_t fe;
         cairo_font_extents(cr.get(), &fe);
-        set_source(cr.get(), colour);
+        setSource(cr.get(), colour);
         std::string line;
         std::string word;
         double baseline = y + fe.ascent;
@@ -50,8 +50,8 @@ struct Canvas {
                 continue;
             }
             const std::string trial = line.empty() ? word : line + " " + word;
-            if (text_width(cr.get(), trial) > w && !line.empty()) {
-                draw_text(cr.get(), line, x, baseline);
+            if (textWidth(cr.get(), trial) > w && !line.empty()) {
+                drawText(cr.get(), line, x, baseline);
                 baseline += fe.height;
                 line = word;
             } else {
@@ -59,30 +59,30 @@ struct Canvas {
             }
             word.clear();
         }
-        draw_text(cr.get(), line, x, baseline);
+        drawText(cr.get(), line, x, baseline);
     }
     void outline(double x, double y, double w, double h, Rgb c = rgb(255, 40, 40)) {
         cairo_rectangle(cr.get(), x + 0.5, y + 0.5, w - 1, h - 1);
         cairo_set_line_width(cr.get(), 1);
-        set_source(cr.get(), c, 0.9);
+        setSource(cr.get(), c, 0.9);
         cairo_stroke(cr.get());
     }
     void box(double x, double y, double w, double h, Rgb c, double line) {
         cairo_rectangle(cr.get(), x + line / 2, y + line / 2, w - line, h - line);
         cairo_set_line_width(cr.get(), line);
-        set_source(cr.get(), c);
+        setSource(cr.get(), c);
         cairo_stroke(cr.get());
     }
 };
 
-const Rgb black = rgb(0, 0, 0);
+const Rgb kBlack = rgb(0, 0, 0);
 
 struct Spot {
     int hx, hy, hw, hh;
     const char* marker;
     int mx, my;
 };
-const Spot spots[] = {
+const Spot kSpots[] = {
     {228, 148, 69, 53, "picles", 230, 150},   {671, 260, 53, 57, "picjeskine", 680, 267},
     {688, 108, 65, 57, "picles2", 691, 110},  {352, 212, 89, 69, "pichrad5", 354, 215},
     {564, 396, 89, 69, "pichrad3", 569, 402}, {16, 0, 93, 53, "pichrad8", 17, 1},
@@ -97,7 +97,7 @@ void hra(const Job& job, const std::filesystem::path& dir, bool markers) {
     Canvas c(1024, 768);
     c.put(o.picture("Hra/background.jpg"), 0, 0);
     c.put(o.picture("Hra/mapa.jpg"), 20, 40);
-    for (const auto& s : spots) {
+    for (const auto& s : kSpots) {
         if (markers || std::string(s.marker) == "picvesnice") {
             c.put(o.picture(std::string("Hra/") + s.marker + ".jpg"), 20 + s.mx, 40 + s.my);
         }
@@ -106,7 +106,7 @@ void hra(const Job& job, const std::filesystem::path& dir, bool markers) {
         }
     }
     c.put(o.picture("Hra/Picture1.jpg"), 792, 68, 216, 229);
-    const Rgb br = palette::bronze;
+    const Rgb br = palette::kBronze;
     c.label(f.lettering(), 27, br, 792 + 105, 68 + 25, "200");
     c.label(f.lettering(), 27, br, 792 + 160, 68 + 25, "210");
     c.label(f.lettering(), 27, br, 792 + 114, 68 + 79, "40");
@@ -114,7 +114,7 @@ void hra(const Job& job, const std::filesystem::path& dir, bool markers) {
     c.label(f.lettering(), 27, br, 792 + 140, 68 + 133, "16");
     c.label(f.lettering(), 27, br, 792 + 140, 68 + 184, "6");
     cairo_set_line_width(c.cr.get(), 2);
-    set_source(c.cr.get(), br);
+    setSource(c.cr.get(), br);
     cairo_move_to(c.cr.get(), 792 + 156, 68 + 32);
     cairo_line_to(c.cr.get(), 792 + 148, 68 + 48);
     cairo_move_to(c.cr.get(), 792 + 154, 68 + 87);
@@ -124,16 +124,16 @@ void hra(const Job& job, const std::filesystem::path& dir, bool markers) {
     c.put(o.picture(markers ? "Hra/mec3.jpg" : "Hra/mec2.jpg"), 908, 314, 87, 138);
     c.put(o.picture("Hra/picmana.jpg"), 825, 505, 68, 67);
     c.put(o.picture("Hra/piczdravi.jpg"), 910, 505, 68, 67);
-    c.label(f.lettering(), 48, palette::gold, 825 + 22, 505 + 12, "3");
-    c.label(f.lettering(), 48, palette::gold, 910 + 23, 505 + 12, "7");
+    c.label(f.lettering(), 48, palette::kGold, 825 + 22, 505 + 12, "3");
+    c.label(f.lettering(), 48, palette::kGold, 910 + 23, 505 + 12, "7");
     c.label(f.lettering(), 24, br, 16, 4, "Zkušenosti:");
     c.label(f.lettering(), 21, br, 135, 7, "5500");
-    c.label(f.lettering(), 24, palette::gold, 332, 8, "Bořivoj Štěpánek");
+    c.label(f.lettering(), 24, palette::kGold, 332, 8, "Bořivoj Štěpánek");
     c.label(f.lettering(), 19, br, 976, 744, "Konec");
     if (!markers) {
         c.outline(15, 720, 316, 46);
     }
-    write_png(c.img, dir / (markers ? "Hra-all-markers.png" : "Hra-hotspots.png"));
+    writePng(c.img, dir / (markers ? "Hra-all-markers.png" : "Hra-hotspots.png"));
 }
 
 void menu(const Job& job, const std::filesystem::path& dir, int cls) {
@@ -148,24 +148,24 @@ void menu(const Job& job, const std::filesystem::path& dir, int cls) {
     c.put(o.picture(cards[cls]), 400, 115, 207, 177);
     c.put(o.picture(cls == 0 ? "Menu/mec.jpg" : "Menu/mec2.jpg"), 420, 360, 194, 306);
     c.put(o.picture(cls == 0 ? "Menu/stit2.jpg" : "Menu/stit.jpg"), 624, 360, 194, 306);
-    const Rgb g = palette::gold;
+    const Rgb g = palette::kGold;
     c.label(f.lettering(), 27, g, 31, 9, "Vaše vlastnost:");
-    c.label(f.lettering(), 27, cls == 1 ? palette::amber : g, 212, 12, "Válečník");
+    c.label(f.lettering(), 27, cls == 1 ? palette::kAmber : g, 212, 12, "Válečník");
     c.label(f.lettering(), 27, g, 212, 43, "Kouzelník");
     c.label(f.lettering(), 27, g, 212, 76, "Tajemný cizinec");
     c.label(f.lettering(), 27, g, 633, 114, "Jméno hrdiny:");
     cairo_rectangle(c.cr.get(), 788, 120, 176, 26);
-    set_source(c.cr.get(), palette::cream);
+    setSource(c.cr.get(), palette::kCream);
     cairo_fill(c.cr.get());
-    c.box(787, 119, 178, 29, palette::ink, 2);
-    c.label(f.lettering(), 21, palette::ink, 790, 122, "Bořivoj");
+    c.box(787, 119, 178, 29, palette::kInk, 2);
+    c.label(f.lettering(), 21, palette::kInk, 790, 122, "Bořivoj");
     c.label(f.lettering(), 27, g, 436, 328, "Vyberte si své bonusové vybavení:");
     c.label(f.lettering(), 21, g, 480, 668, "+1 Útoku");
     c.label(f.lettering(), 21, g, 660, 668, "+10 k Životu");
     c.label(f.lettering(), 19, g, 974, 1, "Konec");
     c.outline(4, 688, 598, 77);
     c.outline(929, 708, 89, 57);
-    write_png(c.img, dir / ("Menu-" + std::to_string(cls + 1) + ".png"));
+    writePng(c.img, dir / ("Menu-" + std::to_string(cls + 1) + ".png"));
 }
 
 void fight(const Job& job, const std::filesystem::path& dir, int variant) {
@@ -192,8 +192,8 @@ void fight(const Job& job, const std::filesystem::path& dir, int variant) {
     default:
         break;
     }
-    const Rgb br = palette::bronze;
-    const Rgb g = palette::gold;
+    const Rgb br = palette::kBronze;
+    const Rgb g = palette::kGold;
     c.label(f.lettering(), 27, br, 8, 4, "Zdraví:");
     c.label(f.lettering(), 27, br, 96, 4, "186");
     c.label(f.lettering(), 27, br, 8, 36, "Mana:");
@@ -217,7 +217,7 @@ void fight(const Job& job, const std::filesystem::path& dir, int variant) {
     cairo_rectangle(c.cr.get(), 0, 684, 852, 3);
     cairo_rectangle(c.cr.get(), 849, 0, 3, 686);
     cairo_fill(c.cr.get());
-    write_png(c.img, dir / ("boj-" + std::to_string(variant) + ".png"));
+    writePng(c.img, dir / ("boj-" + std::to_string(variant) + ".png"));
 }
 
 void info(const Job& job, const std::filesystem::path& dir) {
@@ -226,8 +226,8 @@ void info(const Job& job, const std::filesystem::path& dir) {
     Canvas c(1024, 768);
     c.put(o.picture("info/background.jpg"), 0, 0);
     c.put(o.picture("info/star2.jpg"), 5, 5, 316, 418);
-    c.label(f.lettering(), 29, palette::gold, 325, 10, "Hrad - Vlčí jáma");
-    c.wrapped(f.lettering(), 27, palette::bronze, 330, 45, 688,
+    c.label(f.lettering(), 29, palette::kGold, 325, 10, "Hrad - Vlčí jáma");
+    c.wrapped(f.lettering(), 27, palette::kBronze, 330, 45, 688,
               "Po dlouhé cestě jste dorazil k hradu. Brána byla otevřená a na nádvoří vás "
               "přivítal starý správce hradu. Mogbul, který tu vládl, leží mrtev a lidé "
               "vycházejí ze sklepení, kde se skrývali celé měsíce.");
@@ -235,11 +235,11 @@ void info(const Job& job, const std::filesystem::path& dir) {
                            "Je tu ještě nějaký mogbul?", "Už ne, díky vám, pane.",
                            "Pak tedy sbohem.",           "Ať vás provází štěstí."};
     for (int i = 0; i < 6; ++i) {
-        c.label(f.lettering(), 27, i % 2 == 0 ? palette::gold : palette::bronze, 15, 435 + 30 * i,
+        c.label(f.lettering(), 27, i % 2 == 0 ? palette::kGold : palette::kBronze, 15, 435 + 30 * i,
                 lines[i]);
     }
-    c.label(f.lettering(), 27, palette::bronze, 972, 736, "OK");
-    write_png(c.img, dir / "info.png");
+    c.label(f.lettering(), 27, palette::kBronze, 972, 736, "OK");
+    writePng(c.img, dir / "info.png");
 }
 
 void pribeh(const Job& job, const std::filesystem::path& dir) {
@@ -247,110 +247,110 @@ void pribeh(const Job& job, const std::filesystem::path& dir) {
     const Fonts& f = job.fonts;
     Canvas c(1024, 768);
     c.put(o.picture("Pribeh/background.jpg"), 0, 0);
-    c.label(f.lettering(), 48, palette::bronze, 188, 24, "Temná rasa");
+    c.label(f.lettering(), 48, palette::kBronze, 188, 24, "Temná rasa");
     const std::string para =
         "Tento příběh je z doby dávné, kdy magie vládla světu a hrdinové se prokazovali "
         "činy. Zná ho jen stará kronika sekty čarodějů Ohnivého kruhu, která spojila "
         "nejlepší mágy Velkého kontinentu a po staletí střežila hranici severu.";
-    c.wrapped(f.sans(), 16, palette::bronze, 116, 84, 425, "        " + para);
-    c.wrapped(f.sans(), 16, palette::bronze, 120, 232, 421, "        " + para + " " + para);
-    c.wrapped(f.sans(), 16, palette::bronze, 552, 84, 329, "        " + para + " " + para);
-    c.wrapped(f.sans(), 16, palette::bronze, 552, 490, 341, "        " + para.substr(0, 190));
+    c.wrapped(f.sans(), 16, palette::kBronze, 116, 84, 425, "        " + para);
+    c.wrapped(f.sans(), 16, palette::kBronze, 120, 232, 421, "        " + para + " " + para);
+    c.wrapped(f.sans(), 16, palette::kBronze, 552, 84, 329, "        " + para + " " + para);
+    c.wrapped(f.sans(), 16, palette::kBronze, 552, 490, 341, "        " + para.substr(0, 190));
     c.outline(901, 670, 93, 61);
-    write_png(c.img, dir / "Pribeh.png");
+    writePng(c.img, dir / "Pribeh.png");
 }
 
-void small_screens(const Job& job, const std::filesystem::path& dir) {
+void smallScreens(const Job& job, const std::filesystem::path& dir) {
     const Output& o = job.out;
     const Fonts& f = job.fonts;
     {
         Canvas c(350, 249);
         c.put(o.picture("start/background.jpg"), 0, 0);
-        c.label(f.lettering(), 27, black, 90, 0, "Změna rozlišení");
-        c.wrapped(f.sans(), 11, black, 10, 25, 331,
+        c.label(f.lettering(), 27, kBlack, 90, 0, "Změna rozlišení");
+        c.wrapped(f.sans(), 11, kBlack, 10, 25, 331,
                   "Tato hra je naprogramována pro rozlišení 1024 * 768 * 32. Pokud tohle "
                   "rozlišení nemáte můžete si je zde změnit. Pokud si je změníte hra bude v "
                   "celoobrazovkovém režimu.");
-        c.wrapped(f.sans(), 11, black, 10, 75, 334,
+        c.wrapped(f.sans(), 11, kBlack, 10, 75, 334,
                   "Barvy by byly nejlepší True color (32 bit), jinak hra bude vypadat opravdu "
                   "hrozně.");
-        c.wrapped(f.sans_bold(), 11, black, 10, 100, 342,
+        c.wrapped(f.sansBold(), 11, kBlack, 10, 100, 342,
                   "Pokud máte vyšší rozlišení není nutné to měnit, hra bude dost dobře hratelná "
                   "i při vyšších rozlišeních než 1024*768.");
         cairo_rectangle(c.cr.get(), 29, 133, 286, 36);
-        set_source(c.cr.get(), palette::amber);
+        setSource(c.cr.get(), palette::kAmber);
         cairo_fill(c.cr.get());
-        c.box(29, 133, 286, 36, black, 1);
-        c.box(30, 173, 286, 36, black, 1);
-        c.label(f.lettering(), 27, black, 33, 135, "Ano, změnit na 1024*768");
-        c.label(f.lettering(), 27, black, 43, 175, "Ne, nechat tohle rozlišení");
-        c.wrapped(f.sans_bold(), 11, black, 29, 217, 291,
+        c.box(29, 133, 286, 36, kBlack, 1);
+        c.box(30, 173, 286, 36, kBlack, 1);
+        c.label(f.lettering(), 27, kBlack, 33, 135, "Ano, změnit na 1024*768");
+        c.label(f.lettering(), 27, kBlack, 43, 175, "Ne, nechat tohle rozlišení");
+        c.wrapped(f.sansBold(), 11, kBlack, 29, 217, 291,
                   "Upozornění, hra neumí vrátit původní rozlišení, po skončení hry si je budete "
                   "muset nastavit ručně!");
-        write_png(c.img, dir / "start.png");
+        writePng(c.img, dir / "start.png");
     }
     {
         Canvas c(330, 213);
         c.put(o.picture("error/background.jpg"), 0, 0);
-        c.label(f.lettering(), 24, palette::gold, 12, 5, "Ó pane, poslechněte si oznámení.");
-        c.wrapped(f.lettering(), 24, palette::bronze, 7, 35, 316,
+        c.label(f.lettering(), 24, palette::kGold, 12, 5, "Ó pane, poslechněte si oznámení.");
+        c.wrapped(f.lettering(), 24, palette::kBronze, 7, 35, 316,
                   "Ó pane můj, vaše odvaha bude navěky zapsána do našich kronik, opět jste "
                   "porazil temnotu.");
-        c.label(f.lettering(), 32, palette::gold, 141, 178, "Ok");
-        write_png(c.img, dir / "error.png");
+        c.label(f.lettering(), 32, palette::kGold, 141, 178, "Ok");
+        writePng(c.img, dir / "error.png");
     }
     {
         Canvas c(371, 265);
         c.put(o.picture("win/background.jpg"), 0, 0);
-        c.label(f.lettering(), 24, palette::gold, 11, 90,
+        c.label(f.lettering(), 24, palette::kGold, 11, 90,
                 "Gratuluji hrdino, zase jsi pokořil zlo.");
-        c.label(f.lettering(), 24, palette::gold, 35, 125, "A ještě ti zbylo:");
-        c.label(f.lettering(), 21, palette::bronze, 65, 155, "187");
-        c.label(f.lettering(), 21, palette::bronze, 135, 155, "Životů");
-        c.label(f.lettering(), 21, palette::bronze, 65, 185, "42");
-        c.label(f.lettering(), 21, palette::bronze, 135, 185, "Many");
-        c.label(f.lettering(), 35, palette::bronze, 160, 220, "OK");
-        write_png(c.img, dir / "win.png");
+        c.label(f.lettering(), 24, palette::kGold, 35, 125, "A ještě ti zbylo:");
+        c.label(f.lettering(), 21, palette::kBronze, 65, 155, "187");
+        c.label(f.lettering(), 21, palette::kBronze, 135, 155, "Životů");
+        c.label(f.lettering(), 21, palette::kBronze, 65, 185, "42");
+        c.label(f.lettering(), 21, palette::kBronze, 135, 185, "Many");
+        c.label(f.lettering(), 35, palette::kBronze, 160, 220, "OK");
+        writePng(c.img, dir / "win.png");
     }
     {
         Canvas c(290, 242);
         c.put(o.picture("oknolevel/background.jpg"), 0, 0);
-        c.label(f.lettering(), 29, palette::bronze, 60, 5, "Gratuluji pane");
-        c.label(f.lettering(), 24, palette::bronze, 35, 45, "Zase jste o něco silnější");
-        c.label(f.lettering(), 27, palette::gold, 30, 95, "Vyberte si svůj bonus");
+        c.label(f.lettering(), 29, palette::kBronze, 60, 5, "Gratuluji pane");
+        c.label(f.lettering(), 24, palette::kBronze, 35, 45, "Zase jste o něco silnější");
+        c.label(f.lettering(), 27, palette::kGold, 30, 95, "Vyberte si svůj bonus");
         c.put(o.picture("oknolevel/Picture1.jpg"), 15, 145, 68, 67);
         c.put(o.picture("oknolevel/Picture2.jpg"), 110, 145, 68, 67);
         c.put(o.picture("oknolevel/Picture3.jpg"), 205, 145, 68, 67);
-        c.label(f.lettering_bold(), 16, palette::gold, 10, 215, "1 k Útoku");
-        c.label(f.lettering_bold(), 16, palette::gold, 105, 215, "10 k Maně");
-        c.label(f.lettering_bold(), 16, palette::gold, 195, 215, "20 ke zdraví");
-        write_png(c.img, dir / "oknolevel.png");
+        c.label(f.letteringBold(), 16, palette::kGold, 10, 215, "1 k Útoku");
+        c.label(f.letteringBold(), 16, palette::kGold, 105, 215, "10 k Maně");
+        c.label(f.letteringBold(), 16, palette::kGold, 195, 215, "20 ke zdraví");
+        writePng(c.img, dir / "oknolevel.png");
     }
     {
         Canvas c(380, 464);
         c.put(o.picture("about/background.jpg"), 0, 0);
         c.put(o.picture("about/Picture1.jpg"), 5, 5, 127, 324);
         c.put(o.picture("about/Picture2.jpg"), 5, 350, 128, 56);
-        c.label(f.lettering(), 27, palette::gold, 140, 5, "O hře");
-        c.wrapped(f.lettering(), 24, palette::gold, 141, 37, 231,
+        c.label(f.lettering(), 27, palette::kGold, 140, 5, "O hře");
+        c.wrapped(f.lettering(), 24, palette::kGold, 141, 37, 231,
                   "Hej člověče, poslouchej příběh z dávných časů, kdy magie vládla světu a "
                   "hrdinové se prokazovali činy a ne majetkem. Z dob, kdy Temné rase se "
                   "zachtělo vlády světové. Kdy hrdina neznámý zachránil život náš. Ten hrdina "
                   "jsi ty…");
-        c.label(f.lettering(), 21, palette::gold, 145, 315, "Zvuk, programing, grafika:");
-        c.label(f.lettering(), 21, palette::gold, 30, 328, "Vrobilo :");
-        c.label(f.lettering(), 24, palette::gold, 145, 340, "Dílna Velmora");
-        c.label(f.lettering(), 35, palette::gold, 220, 385, "OK");
-        c.label(f.sans(), 11, black, 5, 408, "velmora.example.org");
-        c.label(f.sans_bold(), 11, black, 7, 436,
+        c.label(f.lettering(), 21, palette::kGold, 145, 315, "Zvuk, programing, grafika:");
+        c.label(f.lettering(), 21, palette::kGold, 30, 328, "Vrobilo :");
+        c.label(f.lettering(), 24, palette::kGold, 145, 340, "Dílna Velmora");
+        c.label(f.lettering(), 35, palette::kGold, 220, 385, "OK");
+        c.label(f.sans(), 11, kBlack, 5, 408, "velmora.example.org");
+        c.label(f.sansBold(), 11, kBlack, 7, 436,
                 "Děkujeme, že jste si zahráli naši hru a doufáme, že se vám líbila.");
-        write_png(c.img, dir / "about.png");
+        writePng(c.img, dir / "about.png");
     }
 }
 
 } // namespace
 
-void make_previews(Job& job, const std::filesystem::path& dir) {
+void makePreviews(Job& job, const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     hra(job, dir, false);
     hra(job, dir, true);
@@ -362,7 +362,7 @@ void make_previews(Job& job, const std::filesystem::path& dir) {
     }
     info(job, dir);
     pribeh(job, dir);
-    small_screens(job, dir);
+    smallScreens(job, dir);
 }
 
 } // namespace assetgen

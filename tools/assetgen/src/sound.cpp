@@ -1,6 +1,6 @@
 // The game's sounds, synthesised: plucked strings, brass, flute, bells and drums, written as
 // 16-bit mono RIFF WAVE files whatever their extension.
-#include "art.hpp"
+#include "art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@ namespace assetgen {
 
 namespace {
 
-constexpr int rate = 22050;
-constexpr double pi = std::numbers::pi;
+constexpr int kRate = 22050;
+constexpr double kPi = std::numbers::pi;
 
 double midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
@@ -24,10 +24,10 @@ double midi(double note) {
 
 class Track {
   public:
-    explicit Track(double seconds) : s_(static_cast<size_t>(seconds * rate), 0.0) {}
+    explicit Track(double seconds) : s_(static_cast<size_t>(seconds * kRate), 0.0) {}
     size_t size() const { return s_.size(); }
     void add(double at, const std::vector<double>& v, double gain = 1.0) {
-        const auto start = static_cast<size_t>(at * rate);
+        const auto start = static_cast<size_t>(at * kRate);
         for (size_t i = 0; i < v.size() && start + i < s_.size(); ++i) {
             s_[start + i] += v[i] * gain;
         }
@@ -47,8 +47,8 @@ class Track {
         s_ = std::move(out);
     }
     // A tune ends by dying away, never by being cut off.
-    void fade_out(double seconds) {
-        const auto n = static_cast<size_t>(seconds * rate);
+    void fadeOut(double seconds) {
+        const auto n = static_cast<size_t>(seconds * kRate);
         for (size_t i = 0; i < n && i < s_.size(); ++i) {
             const double k = static_cast<double>(i) / n;
             s_[s_.size() - 1 - i] *= k * k;
@@ -59,7 +59,7 @@ class Track {
         for (double v : s_) {
             m = std::max(m, std::abs(v));
         }
-        const size_t fade = rate / 200;
+        const size_t fade = kRate / 200;
         for (size_t i = 0; i < s_.size(); ++i) {
             double g = peak / m;
             if (i < fade) {
@@ -78,13 +78,13 @@ class Track {
 };
 
 std::vector<double> buffer(double seconds) {
-    return std::vector<double>(static_cast<size_t>(seconds * rate), 0.0);
+    return std::vector<double>(static_cast<size_t>(seconds * kRate), 0.0);
 }
 
 // Karplus-Strong plucked string; the noise comes from a fixed seed.
 std::vector<double> pluck(double freq, double seconds, std::uint64_t seed, double damp = 0.994) {
     auto out = buffer(seconds);
-    const auto period = static_cast<size_t>(std::max(2.0, rate / freq));
+    const auto period = static_cast<size_t>(std::max(2.0, kRate / freq));
     std::vector<double> ring(period);
     Rng rng(seed);
     for (auto& v : ring) {
@@ -134,10 +134,10 @@ std::vector<double> brass(double freq, double seconds) {
     auto out = buffer(seconds + 0.15);
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
+        const double t = static_cast<double>(i) / kRate;
         const double env = envelope(t, seconds + 0.15, 0.05, 0.18);
-        const double vib = 1.0 + 0.004 * std::sin(2 * pi * 5.5 * t) * std::min(1.0, t * 3);
-        phase += 2 * pi * freq * vib / rate;
+        const double vib = 1.0 + 0.004 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t * 3);
+        phase += 2 * kPi * freq * vib / kRate;
         const double bright = 0.35 + 0.5 * env;
         double v = 0;
         for (int h = 1; h <= 9; ++h) {
@@ -154,9 +154,9 @@ std::vector<double> flute(double freq, double seconds, std::uint64_t seed) {
     double phase = 0;
     double breath = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
+        const double t = static_cast<double>(i) / kRate;
         const double env = envelope(t, seconds + 0.2, 0.08, 0.25);
-        phase += 2 * pi * freq * (1.0 + 0.005 * std::sin(2 * pi * 4.8 * t)) / rate;
+        phase += 2 * kPi * freq * (1.0 + 0.005 * std::sin(2 * kPi * 4.8 * t)) / kRate;
         breath = breath * 0.9 + rng.range(-1, 1) * 0.1;
         out[i] = env * (std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.08 * breath);
     }
@@ -168,10 +168,10 @@ std::vector<double> bell(double freq, double seconds) {
     const double partials[][3] = {
         {1.0, 1.0, 1.6}, {2.76, 0.5, 3.0}, {5.4, 0.25, 5.0}, {8.93, 0.12, 8.0}};
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
+        const double t = static_cast<double>(i) / kRate;
         double v = 0;
         for (const auto& p : partials) {
-            v += p[1] * std::exp(-t * p[2]) * std::sin(2 * pi * freq * p[0] * t);
+            v += p[1] * std::exp(-t * p[2]) * std::sin(2 * kPi * freq * p[0] * t);
         }
         out[i] = v * std::min(1.0, t * 400);
     }
@@ -183,9 +183,9 @@ std::vector<double> strings(double freq, double seconds) {
     auto out = buffer(seconds + 0.4);
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
+        const double t = static_cast<double>(i) / kRate;
         const double env = envelope(t, seconds + 0.4, 0.25, 0.45);
-        phase += 2 * pi * freq * (1.0 + 0.006 * std::sin(2 * pi * 5 * t)) / rate;
+        phase += 2 * kPi * freq * (1.0 + 0.006 * std::sin(2 * kPi * 5 * t)) / kRate;
         double v = 0;
         for (int h = 1; h <= 7; ++h) {
             v += std::sin(phase * h) / (h * 1.3);
@@ -202,16 +202,16 @@ std::vector<double> drum(double f0, double f1, double decay, double noise, std::
     double phase = 0;
     double lp = 0;
     for (size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
+        const double t = static_cast<double>(i) / kRate;
         const double f = f1 + (f0 - f1) * std::exp(-t * 30);
-        phase += 2 * pi * f / rate;
+        phase += 2 * kPi * f / kRate;
         lp = lp * 0.6 + rng.range(-1, 1) * 0.4;
         out[i] = std::exp(-t / decay) * (std::sin(phase) + noise * lp * std::exp(-t * 25));
     }
     return out;
 }
 
-void write_wave(const std::filesystem::path& file, const Track& track) {
+void writeWave(const std::filesystem::path& file, const Track& track) {
     std::vector<std::uint8_t> b;
     auto u32 = [&](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) {
@@ -223,20 +223,20 @@ void write_wave(const std::filesystem::path& file, const Track& track) {
         b.push_back(static_cast<std::uint8_t>(v >> 8));
     };
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    const auto data_bytes = static_cast<std::uint32_t>(track.size() * 2);
+    const auto dataBytes = static_cast<std::uint32_t>(track.size() * 2);
     tag("RIFF");
-    u32(36 + data_bytes);
+    u32(36 + dataBytes);
     tag("WAVE");
     tag("fmt ");
     u32(16);
     u16(1); // PCM
     u16(1); // mono
-    u32(rate);
-    u32(rate * 2);
+    u32(kRate);
+    u32(kRate * 2);
     u16(2);
     u16(16);
     tag("data");
-    u32(data_bytes);
+    u32(dataBytes);
     for (double v : track.samples()) {
         const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
         u16(static_cast<std::uint16_t>(s));
@@ -257,15 +257,15 @@ Track click() {
     double y2 = 0;
     const double f = 1900;
     const double r = 0.985;
-    const double a1 = 2 * r * std::cos(2 * pi * f / rate);
+    const double a1 = 2 * r * std::cos(2 * kPi * f / kRate);
     const double a2 = -r * r;
     for (size_t i = 0; i < v.size(); ++i) {
-        const double tt = static_cast<double>(i) / rate;
+        const double tt = static_cast<double>(i) / kRate;
         const double x = i < 40 ? rng.range(-1, 1) : 0.0;
         const double y = x + a1 * y1 + a2 * y2;
         y2 = y1;
         y1 = y;
-        v[i] = y * 0.08 + 0.8 * std::exp(-tt * 90) * std::sin(2 * pi * 620 * tt);
+        v[i] = y * 0.08 + 0.8 * std::exp(-tt * 90) * std::sin(2 * kPi * 620 * tt);
     }
     t.add(0, v);
     t.finish(0.7);
@@ -294,11 +294,11 @@ Track intro() {
 }
 
 // Plucked arpeggios under a slow flute line.
-Track calm_tune(const int chords[][4], int chord_count, const int* melody, double beat,
-                double total, std::uint64_t seed) {
+Track calmTune(const int chords[][4], int chordCount, const int* melody, double beat, double total,
+               std::uint64_t seed) {
     Track t(total);
     const double bar = beat * 8;
-    for (int c = 0; c < chord_count; ++c) {
+    for (int c = 0; c < chordCount; ++c) {
         for (int s = 0; s < 8; ++s) {
             const int idx = (s < 4) ? s : 7 - s + 1;
             const int note = chords[c][std::min(idx, 3)] + (s == 4 ? 12 : 0);
@@ -308,13 +308,13 @@ Track calm_tune(const int chords[][4], int chord_count, const int* melody, doubl
         if (melody[c] > 0) {
             t.add(c * bar + beat * 0.5, flute(midi(melody[c]), bar * 0.55, seed + 900 + c), 0.22);
         }
-        if (melody[c + chord_count] > 0) {
+        if (melody[c + chordCount] > 0) {
             t.add(c * bar + beat * 5,
-                  flute(midi(melody[c + chord_count]), bar * 0.3, seed + 950 + c), 0.2);
+                  flute(midi(melody[c + chordCount]), bar * 0.3, seed + 950 + c), 0.2);
         }
     }
     t.room(0.35);
-    t.fade_out(1.2);
+    t.fadeOut(1.2);
     t.finish();
     return t;
 }
@@ -325,7 +325,7 @@ Track story() {
                              {48, 55, 60, 64}, {50, 57, 62, 65}, {43, 50, 55, 58},
                              {45, 52, 57, 61}, {50, 57, 62, 65}};
     const int melody[] = {74, 74, 72, 76, 77, 74, 73, 74, 72, 70, 69, 67, 69, 70, 76, 0};
-    return calm_tune(chords, 8, melody, 0.3, 20.2, 300);
+    return calmTune(chords, 8, melody, 0.3, 20.2, 300);
 }
 
 Track credits() {
@@ -333,7 +333,7 @@ Track credits() {
     const int chords[][4] = {{53, 60, 65, 69}, {50, 57, 62, 65}, {46, 53, 58, 62},
                              {48, 55, 60, 64}, {46, 53, 58, 65}, {53, 60, 65, 69}};
     const int melody[] = {77, 76, 74, 72, 74, 77, 79, 77, 72, 76, 70, 0};
-    return calm_tune(chords, 6, melody, 0.3, 15.2, 700);
+    return calmTune(chords, 6, melody, 0.3, 15.2, 700);
 }
 
 Track battle() {
@@ -359,12 +359,12 @@ Track battle() {
         t.add(h[1], brass(midi(h[0] + 7), h[2]), 0.2);
     }
     t.room(0.2);
-    t.fade_out(0.8);
+    t.fadeOut(0.8);
     t.finish();
     return t;
 }
 
-Track victory_brass() {
+Track victoryBrass() {
     Track t(3.2);
     const double notes[][3] = {{67, 0.0, 0.16}, {67, 0.18, 0.16}, {67, 0.36, 0.16},
                                {72, 0.55, 0.5}, {76, 1.1, 0.25},  {79, 1.38, 1.4}};
@@ -376,12 +376,12 @@ Track victory_brass() {
     }
     t.add(1.38, drum(110, 60, 0.4, 0.3, 33), 0.6);
     t.room(0.25);
-    t.fade_out(0.4);
+    t.fadeOut(0.4);
     t.finish();
     return t;
 }
 
-Track victory_bells() {
+Track victoryBells() {
     Track t(3.2);
     const double notes[][2] = {{86, 0.0}, {83, 0.2}, {79, 0.4}, {83, 0.6}, {86, 0.8}, {91, 1.05}};
     for (const auto& n : notes) {
@@ -392,7 +392,7 @@ Track victory_bells() {
         t.add(1.05, bell(midi(n), 2.1), 0.12);
     }
     t.room(0.35);
-    t.fade_out(0.6);
+    t.fadeOut(0.6);
     t.finish();
     return t;
 }
@@ -410,22 +410,22 @@ Track death() {
     }
     t.add(2.1, drum(70, 45, 0.5, 0.2, 66), 0.6);
     t.room(0.3);
-    t.fade_out(0.6);
+    t.fadeOut(0.6);
     t.finish();
     return t;
 }
 
 } // namespace
 
-void make_sounds(Job& job) {
+void makeSounds(Job& job) {
     const std::pair<const char*, Track> sounds[] = {
-        {"sound/klik.dat", click()},         {"sound/intro.dat", intro()},
-        {"sound/příběh.dat", story()},       {"sound/boj.dat", battle()},
-        {"sound/win1.dat", victory_brass()}, {"sound/win2.dat", victory_bells()},
-        {"sound/died.dat", death()},         {"sound/about.dat", credits()},
+        {"sound/klik.dat", click()},        {"sound/intro.dat", intro()},
+        {"sound/příběh.dat", story()},      {"sound/boj.dat", battle()},
+        {"sound/win1.dat", victoryBrass()}, {"sound/win2.dat", victoryBells()},
+        {"sound/died.dat", death()},        {"sound/about.dat", credits()},
     };
     for (const auto& [file, track] : sounds) {
-        write_wave(job.out.prepare(file), track);
+        writeWave(job.out.prepare(file), track);
     }
 }
 

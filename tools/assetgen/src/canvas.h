@@ -40,22 +40,22 @@ Rgb scale(Rgb a, double k);
 
 // The game's named colours; labels in these must stay readable on our pictures.
 namespace palette {
-inline constexpr Rgb gold = rgb(224, 187, 61);
-inline constexpr Rgb bronze = rgb(190, 148, 50);
-inline constexpr Rgb amber = rgb(202, 141, 60);
-inline constexpr Rgb sand = rgb(230, 200, 159);
-inline constexpr Rgb cream = rgb(253, 216, 153);
-inline constexpr Rgb ink = rgb(134, 98, 36);
-inline constexpr Rgb umber = rgb(82, 50, 7);
-inline constexpr Rgb leather = rgb(46, 29, 18);
-inline constexpr Rgb night = rgb(14, 10, 9);
-inline constexpr Rgb map_ink = rgb(58, 36, 20);
-inline constexpr Rgb parchment = rgb(224, 200, 152);
-inline constexpr Rgb shield_red = rgb(170, 28, 24);
-inline constexpr Rgb rim_blue = rgb(40, 70, 150);
+inline constexpr Rgb kGold = rgb(224, 187, 61);
+inline constexpr Rgb kBronze = rgb(190, 148, 50);
+inline constexpr Rgb kAmber = rgb(202, 141, 60);
+inline constexpr Rgb kSand = rgb(230, 200, 159);
+inline constexpr Rgb kCream = rgb(253, 216, 153);
+inline constexpr Rgb kInk = rgb(134, 98, 36);
+inline constexpr Rgb kUmber = rgb(82, 50, 7);
+inline constexpr Rgb kLeather = rgb(46, 29, 18);
+inline constexpr Rgb kNight = rgb(14, 10, 9);
+inline constexpr Rgb kMapInk = rgb(58, 36, 20);
+inline constexpr Rgb kParchment = rgb(224, 200, 152);
+inline constexpr Rgb kShieldRed = rgb(170, 28, 24);
+inline constexpr Rgb kRimBlue = rgb(40, 70, 150);
 } // namespace palette
 
-void set_source(cairo_t* cr, Rgb c, double alpha = 1.0);
+void setSource(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 // An ARGB32 picture (premultiplied, as Cairo keeps it).
 class Image {
@@ -66,9 +66,9 @@ class Image {
     cairo_surface_t* surface() const { return surface_.get(); }
     CairoPtr draw() const;
 
-    // Direct pixel access; call flush() before reading and mark_dirty() after writing.
+    // Direct pixel access; call flush() before reading and markDirty() after writing.
     void flush() const { cairo_surface_flush(surface_.get()); }
-    void mark_dirty() const { cairo_surface_mark_dirty(surface_.get()); }
+    void markDirty() const { cairo_surface_mark_dirty(surface_.get()); }
     std::uint32_t* row(int y) const;
     std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
 
@@ -91,7 +91,7 @@ class Mask {
     Mask& operator=(const Mask& other);
     Mask(Mask&&) noexcept = default;
     Mask& operator=(Mask&&) noexcept = default;
-    static Mask from_alpha(const Image& img);
+    static Mask fromAlpha(const Image& img);
     int width() const { return width_; }
     int height() const { return height_; }
     float at(int x, int y) const;
@@ -119,43 +119,43 @@ class Rng {
 };
 
 // Smooth value noise in about -1..1, and its fractal sum.
-double value_noise(double x, double y, std::uint32_t seed);
+double valueNoise(double x, double y, std::uint32_t seed);
 double fbm(double x, double y, std::uint32_t seed, int octaves, double persistence = 0.5);
 
 // The font files the pictures are lettered with. Loaded from files only, so the same
 // run on any machine picks the same outlines.
 class Fonts {
   public:
-    Fonts(const std::filesystem::path& lincoln_dir, const std::filesystem::path& dejavu_dir);
+    Fonts(const std::filesystem::path& lincolnDir, const std::filesystem::path& dejavuDir);
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
     cairo_font_face_t* lettering() const { return lettering_.get(); } // Lincoln
-    cairo_font_face_t* lettering_bold() const { return lettering_bold_.get(); }
+    cairo_font_face_t* letteringBold() const { return letteringBold_.get(); }
     cairo_font_face_t* sans() const { return sans_.get(); } // DejaVu Sans
-    cairo_font_face_t* sans_bold() const { return sans_bold_.get(); }
-    bool have_lincoln() const { return have_lincoln_; }
-    const std::string& lettering_name() const { return lettering_name_; }
+    cairo_font_face_t* sansBold() const { return sansBold_.get(); }
+    bool haveLincoln() const { return haveLincoln_; }
+    const std::string& letteringName() const { return letteringName_; }
 
   private:
     struct Library;
     std::unique_ptr<Library> library_;
     FontFacePtr lettering_;
-    FontFacePtr lettering_bold_;
+    FontFacePtr letteringBold_;
     FontFacePtr sans_;
-    FontFacePtr sans_bold_;
-    bool have_lincoln_ = false;
-    std::string lettering_name_;
+    FontFacePtr sansBold_;
+    bool haveLincoln_ = false;
+    std::string letteringName_;
 };
 
 // Text helpers; px is the em size in pixels.
-void set_font(cairo_t* cr, cairo_font_face_t* face, double px);
-double text_width(cairo_t* cr, std::string_view text);
+void setFont(cairo_t* cr, cairo_font_face_t* face, double px);
+double textWidth(cairo_t* cr, std::string_view text);
 // Draws text with its baseline at y, starting at x (align 0), centred (0.5) or right-aligned (1).
-void draw_text(cairo_t* cr, std::string_view text, double x, double y, double align = 0.0);
-// Largest size up to max_px at which the text fits into width.
-double fit_size(cairo_t* cr, cairo_font_face_t* face, std::string_view text, double width,
-                double max_px);
+void drawText(cairo_t* cr, std::string_view text, double x, double y, double align = 0.0);
+// Largest size up to maxPx at which the text fits into width.
+double fitSize(cairo_t* cr, cairo_font_face_t* face, std::string_view text, double width,
+               double maxPx);
 
 } // namespace assetgen

@@ -1,7 +1,7 @@
 // Writers for the file formats the game reads: JPEG, GIF, PNG, ICO/CUR.
 #pragma once
 
-#include "canvas.hpp"
+#include "canvas.h"
 
 #include <array>
 #include <cstdint>
@@ -12,26 +12,29 @@
 
 namespace assetgen {
 
-enum class Jpeg { baseline, progressive };
+enum class Jpeg { Baseline, Progressive };
 
-void write_jpeg(const Image& img, const std::filesystem::path& file, Jpeg kind);
+void writeJpeg(const Image& img, const std::filesystem::path& file, Jpeg kind);
 // Pixels where `keep` is below one half become the GIF's transparent colour.
-void write_gif(const Image& img, const Mask& keep, const std::filesystem::path& file);
-void write_png(const Image& img, const std::filesystem::path& file);
+void writeGif(const Image& img, const Mask& keep, const std::filesystem::path& file);
+void writePng(const Image& img, const std::filesystem::path& file);
 
-enum class IconKind { icon = 1, cursor = 2 };
+enum class IconKind { Icon = 1, Cursor = 2 };
 // One image per file, BMP inside, with a one-bit AND mask from the picture's alpha.
 // bits is 8 (palette of 256) or 24.
-void write_icon(const Image& img, const std::filesystem::path& file, IconKind kind, int bits,
-                int hot_x = 0, int hot_y = 0);
+void writeIcon(const Image& img, const std::filesystem::path& file, IconKind kind, int bits,
+               int hotX = 0, int hotY = 0);
 
 // Median-cut palette of at most `count` colours over the pixels whose alpha is at least half.
-std::vector<std::array<std::uint8_t, 3>> median_cut(const Image& img, int count);
+std::vector<std::array<std::uint8_t, 3>> medianCut(const Image& img, int count);
 
 // Where the generated files go, and a record of every picture for the contact sheet.
 class Output {
   public:
     explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
+    // Where frame masks go (<dir>/<picture path>.png); none are written without it.
+    void setMaskDir(std::filesystem::path dir) { maskDir_ = std::move(dir); }
+    void frameMask(const std::string& picture, const Image& mask) const;
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path prepare(const std::string& relative) const;
 
@@ -49,10 +52,11 @@ class Output {
 
   private:
     std::filesystem::path root_;
+    std::filesystem::path maskDir_;
     std::vector<Entry> pictures_;
     std::map<std::string, Image> full_;
 };
 
-Image contact_sheet(const std::vector<Output::Entry>& entries, const Fonts& fonts);
+Image contactSheet(const std::vector<Output::Entry>& entries, const Fonts& fonts);
 
 } // namespace assetgen

@@ -2,7 +2,7 @@
 // the title lettering and the ornaments several screens reuse.
 #pragma once
 
-#include "canvas.hpp"
+#include "canvas.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,55 +25,60 @@ template <typename F> void shade(Image& img, F f) {
             r[x] = 0xFF000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
         }
     }
-    img.mark_dirty();
+    img.markDirty();
 }
 
 // Dark tooled leather: the ground under every gold or bronze label.
-void fill_leather(Image& img, std::uint32_t seed, Rgb base = palette::leather, double grain = 1.0);
-// Aged parchment with stains and darker, burnt edges.
-void fill_parchment(Image& img, std::uint32_t seed, Rgb base = palette::parchment,
-                    double age = 1.0);
+void fillLeather(Image& img, std::uint32_t seed, Rgb base = palette::kLeather, double grain = 1.0);
+// Aged parchment with stains and darker, burnt edges (left for later without `edges`).
+void fillParchment(Image& img, std::uint32_t seed, Rgb base = palette::kParchment, double age = 1.0,
+                   bool edges = true);
+// The browned rim of fillParchment, laid over whatever is drawn on the sheet by then.
+void brownEdges(Image& img, std::uint32_t seed, double age = 1.0);
 // Darkens towards the edges of a rectangle.
 void vignette(Image& img, double strength, double x0 = 0, double y0 = 0, double w = -1,
               double h = -1);
-void blur_image(Image& img, int radius);
+void blurImage(Image& img, int radius);
 
 // A frame pressed into leather: a dark groove with a lit lower lip.
-void tooled_border(cairo_t* cr, double x, double y, double w, double h, double radius = 6);
+void tooledBorder(cairo_t* cr, double x, double y, double w, double h, double radius = 6);
 // A gilt frame of the given thickness inside the rectangle.
-void gilt_frame(cairo_t* cr, double x, double y, double w, double h, double thickness);
+void giltFrame(cairo_t* cr, double x, double y, double w, double h, double thickness);
 // A dark, calm panel with a soft edge, to sit under text.
-void calm_panel(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.55);
+void calmPanel(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.55);
 
 struct Light {
-    double dir_x = 1; // towards the light
-    double dir_y = -0.3;
+    double dirX = 1; // towards the light
+    double dirY = -0.3;
     Rgb body = rgb(20, 14, 12);
     Rgb rim = rgb(255, 176, 84);
     Rgb glow = rgb(255, 150, 60);
-    double glow_alpha = 0.35;
-    int glow_radius = 7;
-    int rim_width = 3;
-    double rim_strength = 1.0;
+    double glowAlpha = 0.35;
+    int glowRadius = 7;
+    int rimWidth = 3;
+    double rimStrength = 1.0;
 };
 // Paints the shape (drawn by `shape` in any opaque colour) as a dark silhouette lit from behind.
-void shadow_figure(Image& target, const std::function<void(cairo_t*)>& shape, const Light& light);
+void shadowFigure(Image& target, const std::function<void(cairo_t*)>& shape, const Light& light);
 // The silhouette's coverage, for callers that compose it further.
-Mask figure_mask(int width, int height, const std::function<void(cairo_t*)>& shape);
+Mask figureMask(int width, int height, const std::function<void(cairo_t*)>& shape);
+
+// Lit paper in an arched window, set in a dark leather surround: the ground of every portrait.
+Image framedBackdrop(int w, int h, Rgb lamp, std::uint32_t seed);
 
 // Red heater shield with a gold V and a blue studded rim; (cx, cy) is its centre.
-void draw_emblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height);
+void drawEmblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height);
 // Round variant: circular red shield, gold V, blue studded rim.
-void draw_round_shield(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius);
+void drawRoundShield(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius);
 // The round shield crossed by a sword, point up to the left; radius is the shield's.
-void draw_shield_and_sword(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius);
+void drawShieldAndSword(cairo_t* cr, const Fonts& fonts, double cx, double cy, double radius);
 // The title "Velmora" in gilded lettering, fitted into the box.
-void draw_logo(cairo_t* cr, const Fonts& fonts, double x, double y, double w, double h,
-               const char* text = "Velmora");
+void drawLogo(cairo_t* cr, const Fonts& fonts, double x, double y, double w, double h,
+              const char* text = "Velmora");
 // An ornamental gilded arrow pointing right, filling the box.
-void draw_arrow(cairo_t* cr, double x, double y, double w, double h);
+void drawArrow(cairo_t* cr, double x, double y, double w, double h);
 // Gilded lettering (outline, gradient and highlight) with its baseline at y.
-void gilded_text(cairo_t* cr, cairo_font_face_t* face, double px, const char* text, double x,
-                 double y, double align = 0.0);
+void gildedText(cairo_t* cr, cairo_font_face_t* face, double px, const char* text, double x,
+                double y, double align = 0.0);
 
 } // namespace assetgen
