@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "checked_image.h"
 #include "texts.h"
 
 #include <cmath>
@@ -9,6 +10,12 @@
 namespace glyfotest {
 
 namespace {
+
+// Limits far above the shipped files (a 3 KB sample, a 4 KB icon), far below what would hurt.
+constexpr std::size_t maxSampleBytes = 8u << 20;
+constexpr int maxSampleSide = 4096;
+constexpr std::size_t maxIconBytes = 1u << 20;
+constexpr int maxIconSide = 256;
 
 constexpr FontSpec msSansBold8{"MS Sans Serif", 8.25, true};
 constexpr FontSpec msSansBold12{"MS Sans Serif", 12.0, true};
@@ -203,13 +210,13 @@ void Form1::style(GtkWidget* widget, const char* cssClass) {
 
 GtkWidget* Form1::picture(const std::optional<std::filesystem::path>& file) {
     if (file) {
-        GError* raw = nullptr;
-        GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_file(file->c_str(), &raw));
-        GErrorPtr error(raw);
+        std::string problem;
+        GObjectPtr<GdkPixbuf> pixbuf =
+            loadCheckedImage(*file, maxSampleBytes, maxSampleSide, problem);
         if (pixbuf) {
             return gtk_image_new_from_pixbuf(pixbuf.get());
         }
-        std::fprintf(stderr, "Glyfotest: %s\n", error ? error->message : file->c_str());
+        std::fprintf(stderr, "Glyfotest: cannot use %s (%s)\n", file->c_str(), problem.c_str());
     }
     // Without its sample the picture keeps its place as an empty box.
     GtkWidget* empty = gtk_image_new();
@@ -222,11 +229,10 @@ void Form1::loadIcon(const std::optional<std::filesystem::path>& dataDir) {
         return;
     }
     const auto file = *dataDir / "icon" / "velmora.ico";
-    GError* raw = nullptr;
-    GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_file(file.c_str(), &raw));
-    GErrorPtr error(raw);
+    std::string problem;
+    GObjectPtr<GdkPixbuf> icon = loadCheckedImage(file, maxIconBytes, maxIconSide, problem);
     if (!icon) {
-        std::fprintf(stderr, "Glyfotest: %s\n", error ? error->message : file.c_str());
+        std::fprintf(stderr, "Glyfotest: cannot use %s (%s)\n", file.c_str(), problem.c_str());
         return;
     }
     gtk_window_set_icon(window(), icon.get());

@@ -5,6 +5,8 @@ through the trace that VELMORA_TRACE writes."""
 import argparse
 import os
 import shutil
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -332,7 +334,7 @@ def bad_pictures(args):
 
 
 # What the name box refuses: characters its face cannot draw and invisible format characters.
-REFUSED = {"\U0001F451", "\U0001F409", "\u202e"}
+REFUSED = {"\U0001F451", "\U0001F409", "\u202e", "\u200d", "\ufeff"}
 
 
 def typed_name(args):
@@ -523,9 +525,153 @@ def yes_answer(args):
             shutil.rmtree(shots, ignore_errors=True)
 
 
+def patched(path, offset, fmt, *values):
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    struct.pack_into(fmt, data, offset, *values)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def bad_data(args):
+    # Files that once crashed, hung or ate the machine: a pointer and the icon whose image header
+    # claims 30000x60000, a FIFO and /dev/zero as pointers, a cue of 600 MB, and a FIFO as the
+    # trace. The game starts, each file is named once, and it stays small.
+    data = tempfile.mkdtemp(prefix="velmora-baddata-")
+    try:
+        shutil.copytree(args.assets, data, dirs_exist_ok=True)
+        patched(os.path.join(data, "pointers/screen.cur"), 26, "<ii", 30000, 60000)
+        patched(os.path.join(data, "icon/velmora.ico"), 26, "<ii", 30000, 60000)
+        for name in ("place", "spell"):
+            os.remove(os.path.join(data, "pointers/%s.cur" % name))
+        os.mkfifo(os.path.join(data, "pointers/place.cur"))
+        os.symlink("/dev/zero", os.path.join(data, "pointers/spell.cur"))
+        with open(os.path.join(data, "sound/klik.dat"), "r+b") as f:
+            f.truncate(600 * 1000 * 1000)  # a hole: no disk is spent
+        bad = ["pointers/screen.cur", "icon/velmora.ico", "pointers/place.cur",
+               "pointers/spell.cur", "sound/klik.dat"]
+        env = dict(os.environ, VELMORA_DATA_DIR=data, SDL_AUDIODRIVER="dummy")
+        with GameRun(args.binary, env) as game:
+            answer_and_reach_menu(game, timing=False)  # the click plays the big cue
+            settle(game)
+            with open("/proc/%d/status" % game.proc.pid) as f:
+                rss = [l for l in f if l.startswith("VmHWM")][0].split()[1]
+            err = game.stderr()
+            if game.proc.poll() is not None:
+                fail("the game stopped with status %s" % game.proc.returncode)
+        for name in bad:
+            named = [l for l in err.splitlines() if os.path.join(data, name) in l]
+            if len(named) != 1:
+                fail("%s named %d times, not once:\n%s" % (name, len(named), err))
+        if int(rss) > 1024 * 1024:
+            fail("peak memory %s kB" % rss)
+        print("ok: Menu reached, peak memory %s kB, each bad file named once:\n%s" % (rss, err))
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def trace_fifo(args):
+    # A FIFO nobody reads as the trace file: start-up must not wait for a reader.
+    workdir = tempfile.mkdtemp(prefix="velmora-tracefifo-")
+    try:
+        fifo = os.path.join(workdir, "trace")
+        os.mkfifo(fifo)
+        env = dict(os.environ, VELMORA_TRACE=fifo)
+        err_path = os.path.join(workdir, "stderr.txt")
+        with open(err_path, "w") as err_file:
+            proc = subprocess.Popen([args.binary], env=env, stderr=err_file)
+            try:
+                found = ""
+                deadline = time.monotonic() + 20
+                while not found and time.monotonic() < deadline and proc.poll() is None:
+                    time.sleep(0.2)
+                    found = subprocess.run(["xdotool", "search", "--name", "^Velmora$"],
+                                           capture_output=True, text=True).stdout.strip()
+                if not found:
+                    fail("no window within 20 s: start-up waits on the FIFO")
+            finally:
+                proc.terminate()
+                proc.wait(timeout=10)
+        with open(err_path) as f:
+            err = f.read()
+        if "cannot write the trace to %s" % fifo not in err:
+            fail("the FIFO was not named: %r" % err)
+        print("ok: the window came up; " + err.strip())
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def hang_up(args):
+    # SIGHUP ends the game as SIGTERM does: through its own end, status 0.
+    with GameRun(args.binary, dict(os.environ)) as game:
+        game.wait_for(lambda l: time_of(l, "show", "start") is not None, 20)
+        game.proc.send_signal(signal.SIGHUP)
+        status = game.proc.wait(timeout=10)
+        lines = game.lines()
+    if status != 0 or lines[-1].split(" ", 1)[1] != "end":
+        fail("status %d, last trace line %r" % (status, lines[-1]))
+    print("ok: SIGHUP ended the game with status 0 and its trace's end")
+
+
+def window_killed(args):
+    # The X server drops the game's connection (xdotool windowkill, as xkill does): one line of
+    # ours and status 1, no Xlib dump.
+    with GameRun(args.binary, dict(os.environ)) as game:
+        game.wait_for(lambda l: time_of(l, "show", "start") is not None, 20)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "search", "--name", "^Velmora$", "windowkill"], check=True)
+        status = game.proc.wait(timeout=10)
+        err = [l for l in game.stderr().splitlines() if l.strip() and "no sound" not in l]
+    if status != 1 or err != ["velmora: lost the connection to the display"]:
+        fail("status %d, stderr %r" % (status, err))
+    print("ok: status 1 with: " + err[0])
+
+
+def clipboard(text):
+    """Owns the clipboard with `text` until the returned process is ended."""
+    proc = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "0", "-quiet"],
+                            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    proc.stdin.write(text.encode("utf-8"))
+    proc.stdin.close()
+    time.sleep(0.3)
+    return proc
+
+
+def pasted_name(args):
+    # Ctrl+V and Shift+Insert paste into the name box through the same door as typing: the
+    # 14-character limit holds for a paste of 500 characters.
+    pasted = "Bor\u202eivoj\U0001F451\u200d z\ufeff Lesa"
+    pastes = [("ctrl+v", pasted), ("shift+Insert", "Ab" * 250)]
+    results = []
+    for keys, text in pastes:
+        expected = "".join(c for c in text if c not in REFUSED)[:NAME_LIMIT]
+        with GameRun(args.binary, dict(os.environ)) as game:
+            answer_and_reach_menu(game, timing=False)
+            click(*MENU_WARRIOR)
+            click(*MENU_NAME)
+            settle(game)
+            owner = clipboard(text)
+            try:
+                subprocess.run(["xdotool", "key", keys], check=True)
+                settle(game)
+            finally:
+                owner.terminate()
+            in_box = last_text(game.lines(), "Menu.Jmenopostavy") or ""
+            if game.proc.poll() is not None:
+                fail("the game stopped with status %s" % game.proc.returncode)
+        if in_box != expected:
+            fail("%s of %d characters left %r in the box, not %r" % (keys, len(text), in_box,
+                                                                     expected))
+        results.append("%s: %r (%d)" % (keys, in_box, len(in_box)))
+    print("ok: " + "; ".join(results))
+
+
 CHECKS = {"startup": startup, "no-sound": no_sound, "no-display": no_display,
           "bad-pictures": bad_pictures, "typed-name": typed_name, "valgrind": valgrind,
-          "yes-answer": yes_answer}
+          "yes-answer": yes_answer,
+          "bad-data": bad_data, "trace-fifo": trace_fifo, "hang-up": hang_up,
+          "window-killed": window_killed, "pasted-name": pasted_name}
 
 
 def main():

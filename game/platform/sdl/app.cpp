@@ -3,10 +3,14 @@
 
 #include "platform/sdl/fullscreen.h"
 
+#include "platform/sdl/image_loader.h"
+#include "platform/sdl/quiet_libraries.h"
+
 #include <SDL_image.h>
 
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <future>
@@ -36,6 +40,33 @@ std::optional<Key> editingKey(SDL_Keycode k) {
     }
 }
 
+// A hang-up (the terminal closed) ends the game as a termination request does: SDL turns that
+// one into a quit event, so the game ends through its usual path.
+void hangUpAsTerminate(int) {
+    std::raise(SIGTERM);
+}
+
+void endOnHangUp() {
+    struct sigaction old {};
+    // Left alone when the hang-up is ignored on purpose (nohup).
+    if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) {
+        return;
+    }
+    struct sigaction act {};
+    act.sa_handler = hangUpAsTerminate;
+    sigemptyset(&act.sa_mask);
+    sigaction(SIGHUP, &act, nullptr);
+}
+
+// Ctrl+V and Shift+Insert, the two paste keys of a text box.
+bool isPaste(const SDL_Keysym& k) {
+    const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    const bool alt = (k.mod & KMOD_ALT) != 0;
+    return (ctrl && !alt && !shift && k.sym == SDLK_v) ||
+           (shift && !ctrl && !alt && k.sym == SDLK_INSERT);
+}
+
 } // namespace
 
 SdlSession::SdlSession() {
@@ -49,19 +80,31 @@ SdlSession::SdlSession() {
         // No desktop to show a window on: only the console's own driver could. Asking the others
         // would only add their complaints to ours.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    } else if (!chosen) {
+        // Only the desktop's drivers: when they fail, their reason is the one to tell, not the
+        // invisible fallback's.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, !x11 ? "wayland" : wayland ? "x11,wayland" : "x11");
     }
     ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ok_) {
-        error_ = desktop ? SDL_GetError() : "no display (DISPLAY is not set)";
+        if (!desktop) {
+            error_ = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        } else {
+            const char* display = std::getenv(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
+            error_ = std::string("the display ") + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
+                     display + " cannot be opened (" + SDL_GetError() + ")";
+        }
         return;
     }
     // SDL falls back to an invisible driver by itself; a game nobody can see is no window.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!chosen && (driver == "offscreen" || driver == "dummy")) {
         ok_ = false;
-        error_ = "no display (DISPLAY is not set)";
+        error_ = std::string("no display (only SDL's ") + std::string(driver) + " driver)";
         return;
     }
+    endQuietlyWhenDisplayIsLost();
+    endOnHangUp();
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
 }
 
@@ -86,24 +129,24 @@ bool FrontEnd::init(std::string& error) {
         error = "velmora: cannot open a window: " + session_->error();
         return false;
     }
-    assets_ = std::make_unique<Assets>(findDataDir());
+    const DataDirChoice data = locateDataDir();
+    assets_ = std::make_unique<Assets>(data.dir, data.found);
     // fontconfig reads its configuration and font caches while SDL opens the window and sets up
-    // the renderer, which mostly waits on the display server and the GL driver.
-    auto fontsReady = std::async(std::launch::async, [dir = assets_->root() / "fonts"] {
-        return std::make_unique<FontLibrary>(dir);
-    });
+    // the renderer, which mostly waits on the display server and the GL driver. Without a data
+    // folder (said already) there are no game fonts to look for either.
+    auto fontsReady = std::async(
+        std::launch::async,
+        [dir = data.found ? assets_->root() / "fonts" : std::filesystem::path()] {
+            return std::make_unique<FontLibrary>(dir);
+        });
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) {
         error = std::string("velmora: cannot open a window: ") + SDL_GetError();
         return false;
     }
-    for (const char* icon : {"icon/velmora.ico", "icon/velmora.png"}) {
-        SurfacePtr image(IMG_Load(utf8Path(assets_->file(icon)).c_str()));
-        if (image) {
-            SDL_SetWindowIcon(window_.get(), image.get());
-            break;
-        }
+    if (SurfacePtr icon = loadWindowIcon(*assets_)) {
+        SDL_SetWindowIcon(window_.get(), icon.get());
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) {
@@ -233,6 +276,14 @@ void FrontEnd::handle(const SDL_Event& e) {
         if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
             if (e.key.repeat == 0) {
                 toggleFullscreen();
+            }
+        } else if (isPaste(e.key.keysym)) {
+            // Pasted text goes through the same door as typed text, with its filter and limit.
+            if (char* pasted = SDL_GetClipboardText()) {
+                if (*pasted != '\0') {
+                    ui.textInput(pasted);
+                }
+                SDL_free(pasted);
             }
         } else if (const auto key = editingKey(k)) {
             ui.key(*key);

@@ -29,18 +29,67 @@ fs::path firstExistingDir(const std::vector<fs::path>& candidates) {
     return {};
 }
 
+bool isDataDir(const fs::path& dir) {
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec)) {
+        return false;
+    }
+    for (const char* sub :
+         {"Hra", "Intro", "Menu", "start", "pointers", "icon", "sound", "fonts"}) {
+        if (fs::is_directory(dir / sub, ec)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DataDirChoice chooseDataDir(const char* env, const std::vector<fs::path>& builtIn) {
+    DataDirChoice choice;
+    std::vector<fs::path> looked;
+    if (env != nullptr && *env != '\0') {
+        if (isDataDir(env)) {
+            choice.dir = fs::path(env).lexically_normal();
+            choice.found = true;
+            return choice;
+        }
+        std::error_code ec;
+        const bool exists = fs::exists(env, ec);
+        choice.notes += std::string("velmora: VELMORA_DATA_DIR=") + env +
+                        (exists ? " holds none of the game's data" : " does not exist") +
+                        "; looking in the built-in places\n";
+        looked.emplace_back(env);
+    }
+    for (const auto& dir : builtIn) {
+        if (isDataDir(dir)) {
+            choice.dir = dir.lexically_normal();
+            choice.found = true;
+            return choice;
+        }
+        looked.push_back(dir.lexically_normal());
+    }
+    // The game still runs: every picture is a placeholder, every pointer the system's, every cue
+    // silent. That is said here once, not once per file.
+    std::string places;
+    for (const auto& dir : looked) {
+        places += places.empty() ? "" : ", ";
+        places += dir.string();
+    }
+    choice.notes += "velmora: no data folder (looked in " + places +
+                    "); playing without pictures, pointers, game fonts and sound\n";
+    choice.dir = builtIn.empty() ? fs::path() : builtIn.back();
+    return choice;
+}
+
+DataDirChoice locateDataDir() {
+    std::vector<fs::path> builtIn = installedDataDirs();
+    builtIn.emplace_back(VELMORA_SOURCE_ASSETS);
+    DataDirChoice choice = chooseDataDir(std::getenv("VELMORA_DATA_DIR"), builtIn);
+    std::fputs(choice.notes.c_str(), stderr);
+    return choice;
+}
+
 fs::path findDataDir() {
-    std::vector<fs::path> candidates;
-    if (const char* env = std::getenv("VELMORA_DATA_DIR"); env != nullptr && *env != '\0') {
-        candidates.emplace_back(env);
-    }
-    for (auto& dir : installedDataDirs()) {
-        candidates.push_back(std::move(dir));
-    }
-    candidates.emplace_back(VELMORA_SOURCE_ASSETS);
-    fs::path found = firstExistingDir(candidates);
-    // With nothing found the game still runs: every picture is a placeholder, every cue silent.
-    return found.empty() ? fs::path(VELMORA_SOURCE_ASSETS) : found.lexically_normal();
+    return locateDataDir().dir;
 }
 
 fs::path Assets::file(const std::string& relative) const {
@@ -48,8 +97,8 @@ fs::path Assets::file(const std::string& relative) const {
     return root_ / fs::path(std::u8string(relative.begin(), relative.end()));
 }
 
-void Assets::reportMissing(const std::string& relative, const std::string& why) {
-    if (reported_.insert(relative).second) {
+void Assets::report(const std::string& relative, const std::string& why) {
+    if (present_ && reported_.insert(relative).second) {
         std::fprintf(stderr, "velmora: cannot use %s (%s)\n", utf8Path(file(relative)).c_str(),
                      why.c_str());
     }

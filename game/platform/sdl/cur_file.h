@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace velmora::sdl {
 
@@ -17,5 +18,15 @@ struct CurHeader {
 // Reads the hot spot and size of the first image; nullopt when the bytes are no cursor file.
 // The image itself is left to SDL_image, which ignores the hot spot.
 std::optional<CurHeader> parseCurHeader(std::span<const std::byte> bytes);
+
+enum class IconType { Icon = 1, Cursor = 2 };
+
+// The largest pointer or icon image the format can describe.
+inline constexpr int kMaxIconSide = 256;
+
+// Checks every image of an .ico or .cur file before a decoder sees it: each lies inside the file,
+// and the size in its own header (bitmap or PNG) is the one its directory entry gives, at most
+// 256x256. Empty when the file can be decoded safely, else why not.
+std::string checkIconDirectory(std::span<const std::byte> bytes, IconType type);
 
 } // namespace velmora::sdl

@@ -1,14 +1,11 @@
 #include "platform/sdl/cursors.h"
 
+#include "platform/sdl/checked_file.h"
 #include "platform/sdl/cur_file.h"
-
-#include <SDL_image.h>
+#include "platform/sdl/image_loader.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace velmora::sdl {
 
@@ -30,18 +27,6 @@ const char* fileOf(Pointer p) {
         break;
     }
     return nullptr;
-}
-
-std::vector<std::byte> readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::byte> bytes(raw.size());
-    std::transform(raw.begin(), raw.end(), bytes.begin(),
-                   [](char c) { return static_cast<std::byte>(c); });
-    return bytes;
 }
 
 } // namespace
@@ -66,19 +51,18 @@ CursorPtr Cursors::make(Pointer p) {
     if (name == nullptr) {
         return nullptr;
     }
-    const auto bytes = readAll(assets_.file(name));
-    const auto header = parseCurHeader(bytes);
-    if (!header) {
-        assets_.reportMissing(name, bytes.empty() ? "missing" : "not a cursor file");
+    const CheckedRead file = readChecked(assets_.file(name), FileKind::Pointer);
+    if (!file.ok()) {
+        assets_.report(name, file.problem);
         return nullptr;
     }
-    SurfacePtr image(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!image) {
-        assets_.reportMissing(name, IMG_GetError());
+    const auto header = parseCurHeader(file.bytes);
+    LoadedImage image = decodeIcon(file.bytes, IconType::Cursor);
+    if (!header || !image.surface) {
+        assets_.report(name, header ? image.problem : "not a pointer file");
         return nullptr;
     }
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(image.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) {
         return nullptr;
     }

@@ -21,9 +21,14 @@ class FontFinder {
   public:
     explicit FontFinder(std::filesystem::path appFontDir);
     FontMatch match(const Font& font) const;
+    // Whether every face file of the game's own was usable, so a face still missing is news.
+    bool gameFacesUsable() const { return gameFacesUsable_; }
 
   private:
+    void registerGameFaces(const std::filesystem::path& dir);
+
     std::filesystem::path appFontDir_;
+    bool gameFacesUsable_ = false;
 };
 
 } // namespace velmora::sdl

@@ -2,7 +2,11 @@
 #include "platform/sdl/fontconfig_handles.h"
 #include "platform/sdl/fonts.h"
 
+#include "platform/sdl/checked_file.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <stdexcept>
 #include <system_error>
 
@@ -19,15 +23,50 @@ FontFinder::FontFinder(std::filesystem::path appFontDir) : appFontDir_(std::move
     if (FcInit() == FcFalse) {
         throw std::runtime_error("fontconfig could not be initialised");
     }
-    // The game's own Lincoln is found without the player installing it.
-    // fontconfig accepts a folder that is not there without a word, so that is checked here.
-    const auto dir = appFontDir_.string();
+    registerGameFaces(appFontDir_);
+}
+
+void FontFinder::registerGameFaces(const std::filesystem::path& dir) {
+    // No folder given: there is no data folder at all, which was said already.
+    if (dir.empty()) {
+        return;
+    }
+    // The game's own Lincoln is found without the player installing it. Each file is checked and
+    // added by itself: fontconfig passes over a broken face without a word, and the labels would
+    // quietly come out in another face.
     std::error_code ec;
-    if (!std::filesystem::is_directory(appFontDir_, ec) ||
-        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(dir.c_str())) == FcFalse) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const auto ext = entry.path().extension().string();
+        if (ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    bool complained = false;
+    for (const auto& file : files) {
+        std::string problem = checkFile(file, FileKind::Font);
+        if (problem.empty()) {
+            int faces = 0;
+            FcPatternPtr face(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0,
+                                              nullptr, &faces));
+            if (!face || FcConfigAppFontAddFile(
+                             nullptr, reinterpret_cast<const FcChar8*>(file.c_str())) == FcFalse) {
+                problem = "not a usable font face";
+            }
+        }
+        if (!problem.empty()) {
+            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file.c_str(), problem.c_str());
+            complained = true; // that line says why texts may come out in another face
+        }
+    }
+    if (files.empty()) {
         std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
                      dir.c_str());
+        return;
     }
+    // Every game face is in place: a face that still goes missing is news worth a line.
+    gameFacesUsable_ = !complained;
 }
 
 FontMatch FontFinder::match(const Font& font) const {

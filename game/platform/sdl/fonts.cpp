@@ -1,16 +1,35 @@
 #include "platform/sdl/fonts.h"
 
+#include "platform/sdl/checked_file.h"
+
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace velmora::sdl {
+
+namespace {
+
+// The family a font asks for, the dialogs' bitmap sans standing for any sans face.
+std::string askedFamily(const Font& font) {
+    if (font.face.empty() || font.face == "MS Sans Serif" || font.face == "MS Shell Dlg") {
+        return "sans-serif";
+    }
+    return font.face;
+}
+
+} // namespace
 
 FontLibrary::FontLibrary(const std::filesystem::path& appFontDir) : finder_(appFontDir) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
+    // Every game face is in place: a face that still goes missing is news worth a line.
+    reportSubstitutes_ = finder_.gameFacesUsable();
 }
 
 FontLibrary::~FontLibrary() {
@@ -66,13 +85,28 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     }
     const FontMatch m = match(font);
     Entry e;
+    // A face the game asked for by name and did not get: said once, since the texts were laid
+    // out for it and may be cut in another.
+    const std::string family = askedFamily(font);
+    if (reportSubstitutes_ && family != "sans-serif" && !m.family.empty() &&
+        strcasecmp(m.family.c_str(), family.c_str()) != 0 && substituted_.insert(family).second) {
+        std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n", family.c_str(),
+                     m.family.c_str());
+    }
+    std::string problem;
     if (!m.file.empty()) {
+        problem = checkFile(m.file, FileKind::Font);
+    }
+    if (!m.file.empty() && problem.empty()) {
         // SDL_ttf takes points at 72 dpi, so the pixel size goes in as it is.
         e.font.reset(TTF_OpenFontIndex(m.file.c_str(), font.pixels(), m.index));
     }
     if (!e.font) {
         std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", font.face.c_str(),
-                     font.pixels(), m.file.empty() ? "fontconfig found nothing" : TTF_GetError());
+                     font.pixels(),
+                     m.file.empty()    ? "fontconfig found nothing"
+                     : problem.empty() ? TTF_GetError()
+                                       : (m.file + ": " + problem).c_str());
         e.layout = Layout{0, font.pixels()};
     } else {
         TTF_SetFontHinting(e.font.get(), TTF_HINTING_LIGHT);
@@ -109,13 +143,12 @@ TextSize TtfMetrics::measure(const Font& font, std::string_view text) {
     return size;
 }
 
-} // namespace velmora::sdl
-
-namespace velmora::sdl {
-
 bool TtfMetrics::canDraw(const Font& font, char32_t c) {
     TTF_Font* face = fonts_.get(font);
-    return face != nullptr && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
+    // SDL_ttf looks glyphs up by 32-bit code point; a face draws nothing it does not provide.
+    return face != nullptr && c <= 0x10FFFF && TTF_GlyphIsProvided32(face, c) != 0;
 }
 
 } // namespace velmora::sdl
+
+namespace velmora::sdl {} // namespace velmora::sdl

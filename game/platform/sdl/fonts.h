@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -46,6 +47,8 @@ class FontLibrary {
     FontFinder finder_;
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
+    std::set<std::string> substituted_;
+    bool reportSubstitutes_ = false;
 };
 
 // Text sizes measured with the very faces the renderer draws with.

@@ -1,9 +1,8 @@
 #include "platform/sdl/renderer.h"
 
+#include "platform/sdl/image_loader.h"
 #include "platform/sdl/word_wrap.h"
 #include "screens/model/utf8.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -110,13 +109,19 @@ const Renderer::Image* Renderer::picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {
         Image image;
-        SurfacePtr surface = decodePicture(path);
-        if (!surface) {
-            assets_.reportMissing(path, IMG_GetError());
+        LoadedImage loaded = loadPicture(assets_.file(path));
+        if (!loaded.surface) {
+            assets_.report(path, loaded.problem);
         } else {
-            image.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            image.w = surface->w;
-            image.h = surface->h;
+            if (!loaded.warning.empty()) {
+                assets_.report(path, loaded.warning);
+            }
+            image.texture.reset(SDL_CreateTextureFromSurface(renderer_, loaded.surface.get()));
+            if (!image.texture) {
+                assets_.report(path, std::string("cannot be made a texture: ") + SDL_GetError());
+            }
+            image.w = loaded.surface->w;
+            image.h = loaded.surface->h;
         }
         it = pictures_.emplace(path, std::move(image)).first;
     }

@@ -1,10 +1,14 @@
 #include "platform/sdl/services.h"
 
+#include "platform/sdl/checked_file.h"
 #include "platform/sdl/fullscreen.h"
+#include "platform/sdl/quiet_libraries.h"
+#include "platform/sdl/wave_check.h"
 #include "screens/model/ui.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -17,6 +21,7 @@ void SdlAudio::open() {
         return;
     }
     tried_ = true;
+    silenceAlsaErrors();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "velmora: no sound (%s)\n", SDL_GetError());
         return;
@@ -45,14 +50,28 @@ bool SdlAudio::play(const std::string& path) {
     if (!open_) {
         return true;
     }
-    const auto file = assets_.file(path);
-    // Loaded by content, not by name: the cue files are RIFF WAVE under a .dat extension.
-    ChunkPtr next(Mix_LoadWAV_RW(SDL_RWFromFile(utf8Path(file).c_str(), "rb"), 1));
+    // Read whole, but only a regular file of a sound's size whose header promises a short cue:
+    // the mixer converts the whole cue to the device's format in memory.
+    const CheckedRead file = readChecked(assets_.file(path), FileKind::Sound);
+    std::string problem = file.problem;
+    if (problem.empty()) {
+        problem = readWaveHeader(file.bytes).problem;
+    }
+    ChunkPtr next;
+    if (problem.empty()) {
+        // Decoded by content, not by name: the cue files are RIFF WAVE under a .dat extension.
+        // The chunk keeps its own converted copy, so the bytes may go afterwards.
+        next.reset(Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1));
+        if (!next) {
+            problem = std::string("cannot be decoded: ") + Mix_GetError();
+        }
+    }
     // The playing cue stops first, and only a stopped chunk is freed.
     Mix_HaltChannel(0);
     current_.reset();
     if (!next) {
-        assets_.reportMissing(path, Mix_GetError());
+        assets_.report(path, problem);
         return true;
     }
     if (Mix_PlayChannel(0, next.get(), 0) < 0) {
@@ -123,19 +142,31 @@ std::unique_ptr<FileTrace> FileTrace::open(const char* path) {
     if (path == nullptr || *path == '\0') {
         return nullptr;
     }
-    std::FILE* f = std::fopen(path, "a");
+    std::string problem;
+    FileDescriptor fd = openForAppend(path, problem);
+    std::FILE* f = fd ? fdopen(fd.get(), "a") : nullptr;
     if (f == nullptr) {
-        std::fprintf(stderr, "velmora: cannot write the trace to %s\n", path);
+        std::fprintf(stderr, "velmora: cannot write the trace to %s (%s)\n", path,
+                     problem.empty() ? std::strerror(errno) : problem.c_str());
         return nullptr;
     }
-    return std::make_unique<FileTrace>(f);
+    fd.release(); // the stream owns it now
+    return std::make_unique<FileTrace>(f, path);
 }
 
 void FileTrace::write(const std::string& line) {
+    if (failed_) {
+        return;
+    }
     std::fputs(line.c_str(), file_.get());
     std::fputc('\n', file_.get());
     // Flushed per line, so a test or a crash report sees everything up to the last effect.
-    std::fflush(file_.get());
+    if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()) != 0) {
+        // Said once; the game goes on without its trace rather than losing lines silently.
+        failed_ = true;
+        std::fprintf(stderr, "velmora: cannot write the trace to %s (%s); no more trace lines\n",
+                     path_.c_str(), std::strerror(errno));
+    }
 }
 
 } // namespace velmora::sdl

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace velmora::sdl {
 
@@ -106,11 +107,15 @@ class FileTrace final : public TraceSink {
   public:
     // Null when the file cannot be opened.
     static std::unique_ptr<FileTrace> open(const char* path);
-    explicit FileTrace(std::FILE* f) : file_(f) {}
+    // `name` is what a failure names.
+    FileTrace(std::FILE* f, std::string name) : file_(f), path_(std::move(name)) {}
     void write(const std::string& line) override;
+    bool failed() const { return failed_; }
 
   private:
     std::unique_ptr<std::FILE, Deleter<std::fclose>> file_;
+    std::string path_;
+    bool failed_ = false;
 };
 
 } // namespace velmora::sdl

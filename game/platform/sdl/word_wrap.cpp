@@ -4,21 +4,25 @@ namespace velmora::sdl {
 
 namespace {
 
-// Length in bytes of the UTF-8 sequence starting with this byte.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
+// Length in bytes of the UTF-8 sequence at `at`. A malformed one counts as its first byte alone,
+// as the decoder drops that byte and reads on from the next: a stray lead byte never swallows
+// the letters after it.
+std::size_t sequenceLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t n = 1;
     if ((lead & 0xE0) == 0xC0) {
-        return 2;
+        n = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+        n = 3;
+    } else if ((lead & 0xF8) == 0xF0) {
+        n = 4;
     }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) {
+            return 1;
+        }
     }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 1;
+    return n;
 }
 
 // The longest prefix of word (whole code points, at least one) that fits in width.
@@ -26,8 +30,7 @@ std::size_t fittingPrefix(std::string_view word, int width, const MeasureLine& m
     std::size_t fit = 0;
     std::size_t at = 0;
     while (at < word.size()) {
-        const std::size_t next =
-            std::min(word.size(), at + sequenceLength(static_cast<unsigned char>(word[at])));
+        const std::size_t next = at + sequenceLength(word, at);
         if (fit > 0 && measure(word.substr(0, next)) > width) {
             break;
         }

@@ -1,0 +1,205 @@
+#include "platform/sdl/checked_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace velmora::sdl {
+
+namespace {
+
+constexpr std::uint64_t kMiB = 1024 * 1024;
+
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder, not a file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe, not a file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device, not a file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket, not a file";
+    }
+    return "not a regular file";
+}
+
+std::string openFailure(int err) {
+    if (err == ENXIO) {
+        return "a pipe nobody reads, not a file";
+    }
+    return std::string("cannot be opened: ") + std::strerror(err);
+}
+
+} // namespace
+
+std::uint64_t maxBytes(FileKind kind) {
+    switch (kind) {
+    case FileKind::Picture:
+        return 8 * kMiB; // the largest picture is 120 KB
+    case FileKind::Pointer:
+    case FileKind::Icon:
+        return 1 * kMiB; // 256x256 at 32 bits with its mask is 330 KB
+    case FileKind::Sound:
+        return 16 * kMiB; // the longest cue is under 1 MB
+    case FileKind::Font:
+        return 64 * kMiB; // the largest system collections run to 30 MB
+    }
+    return 0;
+}
+
+const char* kindName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Picture:
+        return "picture";
+    case FileKind::Pointer:
+        return "pointer";
+    case FileKind::Icon:
+        return "icon";
+    case FileKind::Sound:
+        return "sound";
+    case FileKind::Font:
+        return "font";
+    }
+    return "file";
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int FileDescriptor::release() {
+    return std::exchange(fd_, -1);
+}
+
+OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit) {
+    OpenedFile out;
+    // O_NONBLOCK: opening a FIFO with no writer, or a tty, returns at once instead of waiting.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
+        const int err = errno;
+        out.missing = err == ENOENT || err == ENOTDIR;
+        out.problem = out.missing ? "missing" : openFailure(err);
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        out.problem = std::string("cannot be examined: ") + std::strerror(errno);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.problem = notAFile(st.st_mode);
+        return out;
+    }
+    out.size = static_cast<std::uint64_t>(st.st_size);
+    if (out.size > limit) {
+        out.problem =
+            "too large: " + std::to_string(out.size) + " bytes, at most " + std::to_string(limit);
+        return out;
+    }
+    out.fd = std::move(fd);
+    return out;
+}
+
+CheckedRead readChecked(const std::filesystem::path& path, FileKind kind) {
+    CheckedRead out;
+    const std::uint64_t limit = maxBytes(kind);
+    OpenedFile file = openRegular(path, limit);
+    if (!file.problem.empty()) {
+        out.missing = file.missing;
+        out.problem = std::move(file.problem);
+        if (!out.missing && out.problem.rfind("too large", 0) == 0) {
+            out.problem += std::string(" for a ") + kindName(kind);
+        }
+        return out;
+    }
+    // Read to the end rather than trusting the size: the file may change under us. One byte more
+    // than the limit tells a file that grew past it.
+    out.bytes.resize(static_cast<std::size_t>(file.size) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == out.bytes.size()) {
+            if (have > limit) {
+                out.bytes.clear();
+                out.problem = "grew beyond " + std::to_string(limit) + " bytes while read";
+                return out;
+            }
+            out.bytes.resize(std::min<std::uint64_t>(limit + 1, have * 2 + 4096));
+        }
+        const ssize_t got = ::read(file.fd.get(), out.bytes.data() + have, out.bytes.size() - have);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            out.bytes.clear();
+            out.problem = std::string("cannot be read: ") + std::strerror(errno);
+            return out;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    if (have > limit) {
+        out.bytes.clear();
+        out.problem = "grew beyond " + std::to_string(limit) + " bytes while read";
+        return out;
+    }
+    out.bytes.resize(have);
+    return out;
+}
+
+std::string checkFile(const std::filesystem::path& path, FileKind kind) {
+    OpenedFile file = openRegular(path, maxBytes(kind));
+    if (!file.problem.empty() && file.problem.rfind("too large", 0) == 0) {
+        file.problem += std::string(" for a ") + kindName(kind);
+    }
+    return file.problem;
+}
+
+FileDescriptor openForAppend(const std::filesystem::path& path, std::string& problem) {
+    // A FIFO nobody reads fails with ENXIO instead of blocking; one somebody reads is refused
+    // below, as is any device: the trace goes to a file.
+    FileDescriptor fd(::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!fd) {
+        problem = openFailure(errno);
+        return {};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        problem = std::string("cannot be examined: ") + std::strerror(errno);
+        return {};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = notAFile(st.st_mode);
+        return {};
+    }
+    // A regular file never blocks anyway; writes go back to the ordinary mode.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+} // namespace velmora::sdl

@@ -1,0 +1,70 @@
+#pragma once
+
+// Every data file the front end reads goes through here: only regular files are opened, opening
+// never blocks, and no file is read beyond the size its kind may have.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::sdl {
+
+enum class FileKind { Picture, Pointer, Icon, Sound, Font };
+
+// The largest file of each kind that is read at all: many times the game's own files, far below
+// what would hurt.
+std::uint64_t maxBytes(FileKind kind);
+// "picture", "pointer", ... for messages.
+const char* kindName(FileKind kind);
+
+// An open descriptor, closed when dropped.
+class FileDescriptor {
+  public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    int release();
+    explicit operator bool() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+
+// A regular file opened for reading, or why it was not.
+struct OpenedFile {
+    FileDescriptor fd;
+    std::uint64_t size = 0;
+    bool missing = false;
+    std::string problem; // empty when opened
+};
+
+// Opens path for reading if it is a regular file of at most `limit` bytes. FIFOs, devices and
+// folders are refused without blocking; symbolic links are followed to what they name.
+OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit);
+
+struct CheckedRead {
+    std::vector<std::byte> bytes;
+    bool missing = false;
+    std::string problem; // empty when read
+    bool ok() const { return problem.empty(); }
+};
+
+// The whole file, if it passes openRegular for its kind.
+CheckedRead readChecked(const std::filesystem::path& path, FileKind kind);
+
+// Opens and checks without reading, for files a library reads by name (fonts). Empty when fine.
+std::string checkFile(const std::filesystem::path& path, FileKind kind);
+
+// Opens a file for appending (the trace): created when it does not exist, refused unless it is a
+// regular file, never blocking on a FIFO. Null with `problem` set when refused.
+FileDescriptor openForAppend(const std::filesystem::path& path, std::string& problem);
+
+} // namespace velmora::sdl

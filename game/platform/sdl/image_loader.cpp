@@ -1,0 +1,128 @@
+#include "platform/sdl/image_loader.h"
+
+#include "platform/sdl/checked_file.h"
+#include "platform/sdl/image_limits.h"
+
+#include <SDL_image.h>
+
+namespace velmora::sdl {
+
+namespace {
+
+const char* typeOf(ImageFormat f) {
+    switch (f) {
+    case ImageFormat::Jpeg:
+        return "JPG";
+    case ImageFormat::Gif:
+        return "GIF";
+    case ImageFormat::Png:
+        return "PNG";
+    case ImageFormat::Unknown:
+        break;
+    }
+    return "";
+}
+
+// Decodes as the named type only: the header checked is the header the decoder reads.
+SurfacePtr decodeAs(std::span<const std::byte> bytes, const char* type) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    return SurfacePtr(IMG_LoadTyped_RW(rw, 1, type));
+}
+
+std::string decodeFailure() {
+    const char* why = IMG_GetError();
+    return std::string("cannot be decoded: ") + (why != nullptr && *why != '\0' ? why : "unknown");
+}
+
+} // namespace
+
+LoadedImage decodePicture(std::span<const std::byte> bytes, int maxSide) {
+    LoadedImage out;
+    const ImageHeader header = readImageHeader(bytes, maxSide);
+    if (!header.problem.empty()) {
+        out.problem = header.problem;
+        return out;
+    }
+    out.surface = decodeAs(bytes, typeOf(header.format));
+    if (!out.surface) {
+        out.problem = decodeFailure();
+        return out;
+    }
+    // What was decoded must be what the header promised, before SDL makes a texture of it.
+    if (out.surface->w != header.width || out.surface->h != header.height) {
+        out.problem = "decoded as " + std::to_string(out.surface->w) + "x" +
+                      std::to_string(out.surface->h) + " where the header says " +
+                      std::to_string(header.width) + "x" + std::to_string(header.height);
+        out.surface.reset();
+        return out;
+    }
+    if (!header.complete) {
+        out.warning = "cut short: only part of the picture is drawn";
+    }
+    return out;
+}
+
+LoadedImage loadPicture(const std::filesystem::path& file) {
+    CheckedRead read = readChecked(file, FileKind::Picture);
+    if (!read.ok()) {
+        LoadedImage out;
+        out.missing = read.missing;
+        out.problem = std::move(read.problem);
+        return out;
+    }
+    return decodePicture(read.bytes);
+}
+
+LoadedImage decodeIcon(std::span<const std::byte> bytes, IconType type) {
+    LoadedImage out;
+    out.problem = checkIconDirectory(bytes, type);
+    if (!out.problem.empty()) {
+        return out;
+    }
+    out.surface = decodeAs(bytes, type == IconType::Cursor ? "CUR" : "ICO");
+    if (!out.surface) {
+        out.problem = decodeFailure();
+        return out;
+    }
+    if (out.surface->w <= 0 || out.surface->h <= 0 || out.surface->w > kMaxIconSide ||
+        out.surface->h > kMaxIconSide) {
+        out.problem = "decoded as " + std::to_string(out.surface->w) + "x" +
+                      std::to_string(out.surface->h) + ", larger than any pointer or icon";
+        out.surface.reset();
+    }
+    return out;
+}
+
+SurfacePtr loadWindowIcon(Assets& assets) {
+    constexpr const char* kIco = "icon/velmora.ico";
+    constexpr const char* kPng = "icon/velmora.png";
+    const CheckedRead ico = readChecked(assets.file(kIco), FileKind::Icon);
+    LoadedImage image;
+    if (ico.ok()) {
+        image = decodeIcon(ico.bytes, IconType::Icon);
+        if (image.surface) {
+            return std::move(image.surface);
+        }
+        assets.report(kIco, image.problem);
+    } else if (!ico.missing) {
+        assets.report(kIco, ico.problem);
+    }
+    const CheckedRead png = readChecked(assets.file(kPng), FileKind::Icon);
+    if (png.ok()) {
+        image = decodePicture(png.bytes, kMaxIconSide);
+        if (image.surface) {
+            return std::move(image.surface);
+        }
+        assets.report(kPng, image.problem);
+    } else if (!png.missing) {
+        assets.report(kPng, png.problem);
+    } else if (ico.missing) {
+        assets.report(kIco, "missing");
+    }
+    return nullptr;
+}
+
+} // namespace velmora::sdl

@@ -1,0 +1,34 @@
+#pragma once
+
+// Pictures, pointers and the icon, decoded only after their file and header have been checked.
+
+#include "platform/sdl/assets.h"
+#include "platform/sdl/cur_file.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/image_limits.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace velmora::sdl {
+
+struct LoadedImage {
+    SurfacePtr surface;   // null when the image cannot be used
+    bool missing = false; // the file does not exist
+    std::string problem;  // why there is no surface
+    std::string warning;  // a surface, but not the whole picture (a file cut short)
+};
+
+// A JPEG, GIF or PNG picture of at most maxSide pixels each way.
+LoadedImage decodePicture(std::span<const std::byte> bytes, int maxSide = kMaxPictureSide);
+LoadedImage loadPicture(const std::filesystem::path& file);
+
+// An .ico or .cur file whose every image passes checkIconDirectory.
+LoadedImage decodeIcon(std::span<const std::byte> bytes, IconType type);
+
+// The window icon: icon/velmora.ico, else icon/velmora.png; null, said once, when neither serves.
+SurfacePtr loadWindowIcon(Assets& assets);
+
+} // namespace velmora::sdl

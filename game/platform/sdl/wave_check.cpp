@@ -1,0 +1,109 @@
+#include "platform/sdl/wave_check.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace velmora::sdl {
+
+namespace {
+
+using Bytes = std::span<const std::byte>;
+
+std::uint32_t le(Bytes b, std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        v = (v << 8) | std::to_integer<std::uint32_t>(b[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+bool tagIs(Bytes b, std::size_t at, std::string_view tag) {
+    if (at + 4 > b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (std::to_integer<char>(b[at + i]) != tag[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bits each sample takes in the file for the formats the mixer decodes; 0 for any other.
+int storedBits(std::uint32_t format, int bits) {
+    switch (format) {
+    case 0x0001: // PCM
+    case 0x0003: // IEEE float
+    case 0xFFFE: // extensible: the sample format is in the extension, its size here
+        return bits == 8 || bits == 16 || bits == 24 || bits == 32 || bits == 64 ? bits : 0;
+    case 0x0006: // A-law
+    case 0x0007: // mu-law
+        return 8;
+    case 0x0002: // Microsoft ADPCM
+    case 0x0011: // IMA ADPCM
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
+    WaveHeader h;
+    if (bytes.size() < 12 || !tagIs(bytes, 0, "RIFF") || !tagIs(bytes, 8, "WAVE")) {
+        h.problem = bytes.empty() ? "empty" : "not a RIFF WAVE sound";
+        return h;
+    }
+    std::uint32_t format = 0;
+    bool haveFormat = false;
+    std::uint64_t dataBytes = 0;
+    bool haveData = false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size() && !haveData) {
+        const std::uint64_t size = le(bytes, at + 4, 4);
+        const std::size_t body = at + 8;
+        const std::uint64_t inFile = std::min<std::uint64_t>(size, bytes.size() - body);
+        if (tagIs(bytes, at, "fmt ")) {
+            if (inFile < 16) {
+                h.problem = "its format chunk is cut short";
+                return h;
+            }
+            format = le(bytes, body, 2);
+            h.channels = static_cast<int>(le(bytes, body + 2, 2));
+            h.rate = static_cast<int>(std::min<std::uint32_t>(le(bytes, body + 4, 4), 1u << 30));
+            h.bits = static_cast<int>(le(bytes, body + 14, 2));
+            haveFormat = true;
+        } else if (tagIs(bytes, at, "data")) {
+            dataBytes = inFile; // what the file holds, whatever the chunk claims
+            haveData = true;
+        }
+        // Chunks are padded to an even size.
+        at = static_cast<std::size_t>(
+            std::min<std::uint64_t>(bytes.size(), body + size + (size & 1)));
+    }
+    if (!haveFormat || !haveData) {
+        h.problem = haveFormat ? "no sound data in it" : "no format chunk before its data";
+        return h;
+    }
+    const int bits = storedBits(format, h.bits);
+    if (bits == 0) {
+        h.problem = "a WAVE format the game does not play (" + std::to_string(format) + ", " +
+                    std::to_string(h.bits) + " bits)";
+        return h;
+    }
+    if (h.channels < 1 || h.channels > 8 || h.rate < 4000 || h.rate > 192000) {
+        h.problem = "a WAVE of " + std::to_string(h.channels) + " channels at " +
+                    std::to_string(h.rate) + " Hz";
+        return h;
+    }
+    h.seconds = static_cast<double>(dataBytes) * 8.0 / (bits * h.channels) / h.rate;
+    if (h.seconds > kMaxCueSeconds) {
+        h.problem = "a cue of " + std::to_string(static_cast<long long>(h.seconds)) +
+                    " seconds, at most " + std::to_string(kMaxCueSeconds);
+    }
+    return h;
+}
+
+} // namespace velmora::sdl

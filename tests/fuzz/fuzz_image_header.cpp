@@ -1,0 +1,17 @@
+// The picture header reader, on any bytes: it must never accept a size beyond the limit.
+
+#include "platform/sdl/image_limits.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora::sdl;
+    const auto h = readImageHeader(std::as_bytes(std::span(data, size)));
+    if (h.problem.empty() &&
+        (h.width < 1 || h.height < 1 || h.width > kMaxPictureSide || h.height > kMaxPictureSide)) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,236 @@
+// Files that must never be trusted: each one is refused with a reason before anything big is
+// allocated, and nothing blocks. The good file beside them still loads.
+
+#include "platform/sdl/checked_file.h"
+#include "platform/sdl/cur_file.h"
+#include "platform/sdl/image_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace velmora::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "velmora-files-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string asset(const char* relative) {
+    return slurp(fs::path(VELMORA_TEST_ASSETS) / relative);
+}
+
+// Little-endian 32-bit values written over a copy, as a hex editor would.
+std::string patched32(std::string bytes, std::size_t at, std::uint32_t a, std::uint32_t b) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<char>((a >> (8 * i)) & 0xFF);
+        bytes[at + 4 + i] = static_cast<char>((b >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+// The first JPEG frame header's height and width set to h x w.
+std::string jpegClaiming(std::string bytes, int w, int h) {
+    std::size_t i = 2;
+    for (;;) {
+        const int marker = static_cast<unsigned char>(bytes[i + 1]);
+        const std::size_t length = (static_cast<unsigned char>(bytes[i + 2]) << 8) |
+                                   static_cast<unsigned char>(bytes[i + 3]);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            bytes[i + 5] = static_cast<char>(h >> 8);
+            bytes[i + 6] = static_cast<char>(h & 0xFF);
+            bytes[i + 7] = static_cast<char>(w >> 8);
+            bytes[i + 8] = static_cast<char>(w & 0xFF);
+            return bytes;
+        }
+        i += 2 + length;
+    }
+}
+
+struct BadFile {
+    const char* name;
+    FileKind kind;
+    const char* reason; // a part of the one line that names it
+};
+
+// One folder of every kind of bad file beside good copies.
+struct BadFolder {
+    BadFolder() {
+        const fs::path& d = dir.path;
+        spit(d / "good.cur", asset("pointers/screen.cur"));
+        spit(d / "good.jpg", asset("Hra/picmana.jpg"));
+        spit(d / "good.dat", asset("sound/klik.dat"));
+        EXPECT_EQ(mkfifo((d / "fifo.cur").c_str(), 0600), 0);
+        fs::create_directory(d / "folder.jpg");
+        fs::create_symlink("/dev/zero", d / "zero.cur");
+        fs::create_symlink("/dev/null", d / "null.dat");
+        fs::create_symlink(d / "nowhere", d / "dangling.jpg");
+        // Holes cost no disk: the size is what counts.
+        std::ofstream(d / "huge.dat", std::ios::binary).close();
+        fs::resize_file(d / "huge.dat", 600'000'000);
+        std::ofstream(d / "huge.jpg", std::ios::binary).close();
+        fs::resize_file(d / "huge.jpg", 9'000'000);
+        spit(d / "lying.cur", patched32(asset("pointers/screen.cur"), 26, 30000, 60000));
+        spit(d / "lying.ico", patched32(asset("icon/velmora.ico"), 26, 30000, 60000));
+        spit(d / "lying.jpg", jpegClaiming(asset("start/background.jpg"), 30000, 30000));
+        const std::string cur = asset("pointers/place.cur");
+        spit(d / "cut.cur", cur.substr(0, cur.size() / 2));
+        spit(d / "empty.jpg", "");
+        // Eight bytes of the fight's GIF changed inside its image data: SDL_image 2.6 frees a
+        // wild pointer decoding this one.
+        std::string gif = asset("boj/mogbuloslabeni.gif");
+        gif.replace(823, 8, "\xB6\x4E\x5D\x3A\x74\xE7\xCC\x95");
+        spit(d / "broken.gif", gif);
+        // A PNG whose chunks run past the end: libpng read on for good over such a one.
+        const std::string png = asset("icon/velmora.png");
+        spit(d / "cut.png", png.substr(0, png.size() - 20));
+    }
+    TempDir dir;
+};
+
+TEST(BadFiles, EachIsRefusedWithItsReasonAndNothingBlocks) {
+    BadFolder folder;
+    const BadFile cases[] = {
+        {"fifo.cur", FileKind::Pointer, "a pipe"},
+        {"folder.jpg", FileKind::Picture, "a folder"},
+        {"zero.cur", FileKind::Pointer, "a device"},
+        {"null.dat", FileKind::Sound, "a device"},
+        {"dangling.jpg", FileKind::Picture, "missing"},
+        {"nothing.dat", FileKind::Sound, "missing"},
+        {"huge.dat", FileKind::Sound, "too large: 600000000 bytes"},
+        {"huge.jpg", FileKind::Picture, "too large: 9000000 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckedRead read = readChecked(folder.dir.path / c.name, c.kind);
+        EXPECT_FALSE(read.ok());
+        EXPECT_NE(read.problem.find(c.reason), std::string::npos) << read.problem;
+        EXPECT_TRUE(read.bytes.empty());
+        EXPECT_EQ(read.missing, std::string(c.reason) == "missing");
+        EXPECT_EQ(read.problem.find('\n'), std::string::npos) << "one line";
+    }
+    for (const char* good : {"good.cur", "good.jpg", "good.dat"}) {
+        const CheckedRead read = readChecked(folder.dir.path / good, FileKind::Pointer);
+        EXPECT_TRUE(read.ok()) << good << ": " << read.problem;
+        EXPECT_EQ(read.bytes.size(), fs::file_size(folder.dir.path / good));
+    }
+}
+
+TEST(BadFiles, AnUnreadableFileIsNotCalledMissing) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    BadFolder folder;
+    const fs::path locked = folder.dir.path / "locked.cur";
+    spit(locked, asset("pointers/screen.cur"));
+    fs::permissions(locked, fs::perms::none);
+    const CheckedRead read = readChecked(locked, FileKind::Pointer);
+    EXPECT_FALSE(read.missing);
+    EXPECT_NE(read.problem.find("Permission denied"), std::string::npos) << read.problem;
+}
+
+// A header that lies about the size is caught before any pixel is decoded: the decoder would
+// allocate for the lie (7 GB for the pointer, all memory for the icon).
+TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
+    BadFolder folder;
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"lying.cur", "30000x30000 pixels where the directory says 48x48"},
+        {"lying.ico", "30000x30000 pixels where the directory says 48x48"},
+        {"lying.jpg", "claims 30000x30000 pixels, at most 4096x4096"},
+        {"cut.cur", "cut short"},
+        {"empty.jpg", "empty"},
+        {"broken.gif", "image data is corrupt"},
+        {"cut.png", "cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = slurp(folder.dir.path / c.name);
+        const auto span = std::as_bytes(std::span(bytes));
+        LoadedImage image;
+        const std::string name = c.name;
+        if (name.ends_with(".cur")) {
+            image = decodeIcon(span, IconType::Cursor);
+        } else if (name.ends_with(".ico")) {
+            image = decodeIcon(span, IconType::Icon);
+        } else {
+            image = decodePicture(span);
+        }
+        EXPECT_EQ(image.surface, nullptr);
+        EXPECT_NE(image.problem.find(c.reason), std::string::npos) << image.problem;
+    }
+}
+
+TEST(BadFiles, TheGameOwnImagesPassEveryCheck) {
+    for (const char* cur : {"pointers/screen.cur", "pointers/place.cur", "pointers/spell.cur",
+                            "pointers/weapon.cur", "pointers/potion.cur"}) {
+        const std::string bytes = asset(cur);
+        const LoadedImage image = decodeIcon(std::as_bytes(std::span(bytes)), IconType::Cursor);
+        EXPECT_NE(image.surface, nullptr) << cur << ": " << image.problem;
+    }
+    const std::string ico = asset("icon/velmora.ico");
+    EXPECT_NE(decodeIcon(std::as_bytes(std::span(ico)), IconType::Icon).surface, nullptr);
+    for (const auto& entry : fs::recursive_directory_iterator(VELMORA_TEST_ASSETS)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".jpg" && ext != ".gif" && ext != ".png") {
+            continue;
+        }
+        const LoadedImage image = loadPicture(entry.path());
+        EXPECT_NE(image.surface, nullptr) << entry.path() << ": " << image.problem;
+        EXPECT_EQ(image.warning, "") << entry.path();
+    }
+}
+
+// A picture cut in half still draws what there is, but says so.
+TEST(BadFiles, AHalfLengthPictureIsDrawnWithAWarning) {
+    const std::string jpeg = asset("start/background.jpg");
+    const std::string half = jpeg.substr(0, jpeg.size() / 2);
+    const LoadedImage image = decodePicture(std::as_bytes(std::span(half)));
+    ASSERT_NE(image.surface, nullptr) << image.problem;
+    EXPECT_NE(image.warning.find("cut short"), std::string::npos);
+}
+
+TEST(BadFiles, TheTraceIsNeverAPipeOrADevice) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path / "fifo").c_str(), 0600), 0);
+    std::string problem;
+    // Nobody reads the FIFO: opening it for writing would wait forever without O_NONBLOCK.
+    EXPECT_FALSE(openForAppend(dir.path / "fifo", problem));
+    EXPECT_NE(problem.find("pipe"), std::string::npos) << problem;
+    problem.clear();
+    EXPECT_FALSE(openForAppend("/dev/null", problem));
+    EXPECT_NE(problem.find("a device"), std::string::npos) << problem;
+    problem.clear();
+    EXPECT_TRUE(openForAppend(dir.path / "trace.txt", problem)) << problem;
+    EXPECT_TRUE(fs::is_regular_file(dir.path / "trace.txt"));
+}
+
+} // namespace
+} // namespace velmora::sdl

@@ -1,0 +1,53 @@
+// The name box's face answers which characters it can draw, and a font file that is no usable
+// face is named instead of silently giving way to another face.
+
+#include "platform/sdl/fonts.h"
+
+#include "screens/model/font.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace velmora::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CanDraw, TheGameFaceDrawsCzechButNoEmojiOrNonCharacter) {
+    FontLibrary fonts(fs::path(VELMORA_TEST_ASSETS) / "fonts");
+    TtfMetrics metrics(fonts);
+    const Font box = fonts::lincoln(15.75);
+    ASSERT_EQ(fonts.match(box).family, "Lincoln");
+    struct Case {
+        char32_t c;
+        bool drawable;
+    };
+    const Case cases[] = {
+        {U'A', true},     {U'ž', true},    {U'Ř', true},      {U'ů', true},      {0x1F451, false},
+        {0x1F409, false}, {0xFFFF, false}, {0x10FFFF, false}, {0x110000, false}, {0xD800, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(metrics.canDraw(box, c.c), c.drawable) << std::hex << static_cast<long>(c.c);
+    }
+}
+
+TEST(BrokenFaces, AFontFileThatIsNoFaceIsNamedOnce) {
+    std::string pattern = (fs::temp_directory_path() / "velmora-faces-XXXXXX").string();
+    const fs::path dir = mkdtemp(pattern.data());
+    fs::copy_file(fs::path(VELMORA_TEST_ASSETS) / "fonts" / "Lincoln-Bold.ttf",
+                  dir / "Lincoln-Bold.ttf");
+    std::ofstream(dir / "Lincoln-Regular.ttf", std::ios::binary) << std::string(58760, '\x5A');
+    ::testing::internal::CaptureStderr();
+    { FontLibrary fonts(dir); }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    fs::remove_all(dir);
+    EXPECT_EQ(err, "velmora: cannot use " + (dir / "Lincoln-Regular.ttf").string() +
+                       " (not a usable font face)\n");
+}
+
+} // namespace
+} // namespace velmora::sdl

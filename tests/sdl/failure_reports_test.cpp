@@ -1,0 +1,181 @@
+// Every failure says so once, in the game's own words: a trace that cannot be written, a data
+// folder that is not one, no data folder at all, and cues whose header promises too much.
+
+#include "platform/sdl/assets.h"
+#include "platform/sdl/services.h"
+#include "platform/sdl/wave_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace velmora::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "velmora-reports-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+int countOf(const std::string& haystack, const std::string& needle) {
+    int n = 0;
+    for (auto at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(FailureReports, ATraceThatCannotBeWrittenSaysSoOnce) {
+    // /dev/full takes the open and fails every write with "No space left on device".
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    FileTrace trace(full, "/dev/full");
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 50; ++i) {
+        trace.write("0 show start");
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(trace.failed());
+    EXPECT_EQ(countOf(err, "\n"), 1) << err;
+    EXPECT_EQ(countOf(err, "cannot write the trace to /dev/full (No space left on device)"), 1)
+        << err;
+}
+
+TEST(FailureReports, TheDataFolderChoiceSaysWhatItPassedOver) {
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::create_directories(data / "Hra");
+    const fs::path bare = dir.path / "bare";
+    fs::create_directories(bare / "something-else");
+    const fs::path gone = dir.path / "gone";
+    const std::string goneText = gone.string();
+    const std::string bareText = bare.string();
+    const std::string dataText = data.string();
+    struct Case {
+        const char* env;
+        std::vector<fs::path> builtIn;
+        fs::path want;
+        bool found;
+        std::vector<std::string> notes; // each a part of one line, in order
+    };
+    const Case cases[] = {
+        {dataText.c_str(), {gone}, data, true, {}},
+        {nullptr, {gone, data}, data, true, {}},
+        {"", {data}, data, true, {}},
+        {goneText.c_str(), {data}, data, true, {goneText + " does not exist"}},
+        {bareText.c_str(), {data}, data, true, {bareText + " holds none of the game's data"}},
+        // Nothing anywhere: one line naming every place, not one per file later.
+        {nullptr, {gone, bare}, bare, false, {"no data folder (looked in " + goneText}},
+        {goneText.c_str(),
+         {bare},
+         bare,
+         false,
+         {goneText + " does not exist", "no data folder (looked in " + goneText + ", " + bareText}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env != nullptr ? c.env : "(unset)");
+        const DataDirChoice choice = chooseDataDir(c.env, c.builtIn);
+        EXPECT_EQ(choice.dir, c.want.lexically_normal());
+        EXPECT_EQ(choice.found, c.found);
+        EXPECT_EQ(countOf(choice.notes, "\n"), static_cast<int>(c.notes.size())) << choice.notes;
+        std::size_t from = 0;
+        for (const auto& note : c.notes) {
+            const auto at = choice.notes.find(note, from);
+            EXPECT_NE(at, std::string::npos) << note << " in:\n" << choice.notes;
+            from = at == std::string::npos ? from : at;
+        }
+    }
+}
+
+TEST(FailureReports, WithoutADataFolderNoFileIsNamed) {
+    Assets assets("/nonexistent/velmora", false);
+    ::testing::internal::CaptureStderr();
+    assets.report("Hra/mapa.jpg", "missing");
+    assets.report("sound/klik.dat", "missing");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(FailureReports, AFileIsNamedOnceWithItsReason) {
+    Assets assets("/data");
+    ::testing::internal::CaptureStderr();
+    assets.report("pointers/screen.cur", "a pipe, not a file");
+    assets.report("pointers/screen.cur", "a pipe, not a file");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "velmora: cannot use /data/pointers/screen.cur (a pipe, not a file)\n");
+}
+
+// A RIFF WAVE header: PCM unless told, then a data chunk claiming `claimed` bytes and holding
+// `held`.
+std::string wave(int format, int channels, int rate, int bits, std::uint32_t claimed,
+                 std::size_t held) {
+    std::string b = "RIFF0000WAVEfmt ";
+    auto put = [&](std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) {
+            b += static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
+    };
+    put(16, 4);
+    put(static_cast<std::uint32_t>(format), 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * channels * bits / 8), 4);
+    put(static_cast<std::uint32_t>(channels * bits / 8), 2);
+    put(static_cast<std::uint32_t>(bits), 2);
+    b += "data";
+    put(claimed, 4);
+    b.append(held, '\0');
+    return b;
+}
+
+TEST(FailureReports, ACueIsDecodedOnlyWhenItsHeaderPromisesAShortSound) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem; // empty: accepted
+    };
+    const std::size_t minute = 22050 * 2 * 60; // 16-bit mono at 22050 Hz
+    const Case cases[] = {
+        {"a minute, as the game's cues", wave(1, 1, 22050, 16, minute, minute), ""},
+        {"a data chunk claiming 4 GB holds a minute", wave(1, 1, 22050, 16, 0xFFFFFFF0u, minute),
+         ""},
+        {"IMA ADPCM", wave(0x11, 1, 22050, 4, 1000, 1000), ""},
+        {"four minutes", wave(1, 1, 22050, 16, minute * 4, minute * 4), "a cue of 240 seconds"},
+        // Converted to the device's 44.1 kHz, one byte per second here would be 44100 there.
+        {"one sample a second", wave(1, 1, 1, 8, 1000, 1000), "channels at 1 Hz"},
+        {"no channels", wave(1, 0, 22050, 16, 1000, 1000), "0 channels"},
+        {"an unknown format", wave(0x55, 2, 44100, 16, 1000, 1000), "a WAVE format"},
+        {"12-bit PCM", wave(1, 1, 22050, 12, 1000, 1000), "a WAVE format"},
+        {"no data chunk", wave(1, 1, 22050, 16, 0, 0).substr(0, 36), "no sound data"},
+        {"not RIFF", "OggS and the rest of a Vorbis file", "not a RIFF WAVE"},
+        {"empty", "", "empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WaveHeader h = readWaveHeader(std::as_bytes(std::span(c.bytes)));
+        if (*c.problem == '\0') {
+            EXPECT_EQ(h.problem, "");
+        } else {
+            EXPECT_NE(h.problem.find(c.problem), std::string::npos) << h.problem;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(fs::path(VELMORA_TEST_ASSETS) / "sound")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(readWaveHeader(std::as_bytes(std::span(bytes))).problem, "") << entry.path();
+    }
+}
+
+} // namespace
+} // namespace velmora::sdl
