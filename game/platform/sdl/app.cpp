@@ -75,12 +75,14 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     const bool desktop = desktopAvailable();
     if (!chosen && !desktop) {
         // No desktop to show a window on: only the console's own driver could. Asking the others
         // would only add their complaints to ours.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
-    } else if (!chosen) {
+    } else if (!chosen && (x11 || wayland)) {
         // Only the desktop's drivers: when they fail, their reason is the one to tell, not the
         // invisible fallback's.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !x11 ? "wayland" : wayland ? "x11,wayland" : "x11");
@@ -89,10 +91,12 @@ SdlSession::SdlSession() {
     if (!ok_) {
         if (!desktop) {
             error_ = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        } else {
+        } else if (x11 || wayland) {
             const char* display = std::getenv(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
             error_ = std::string("the display ") + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
                      display + " cannot be opened (" + SDL_GetError() + ")";
+        } else {
+            error_ = SDL_GetError();
         }
         return;
     }

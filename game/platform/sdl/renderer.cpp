@@ -100,11 +100,6 @@ std::uint64_t Renderer::Step::print() const {
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets)
     : renderer_(renderer), fonts_(fonts), assets_(assets), metrics_(fonts) {}
 
-// The one place a picture file becomes pixels.
-SurfacePtr Renderer::decodePicture(const std::string& path) {
-    return SurfacePtr(IMG_Load(utf8Path(assets_.file(path)).c_str()));
-}
-
 const Renderer::Image* Renderer::picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {

@@ -88,7 +88,6 @@ class Renderer {
 
     const Image* text(const Font& font, const std::string& text, Rgb colour);
     const Image* picture(const std::string& path);
-    SurfacePtr decodePicture(const std::string& path);
     void trimTextCache();
     void trimPictureCache();
 
