@@ -42,11 +42,12 @@ std::optional<Key> editingKey(SDL_Keycode k) {
 
 // A hang-up (the terminal closed) ends the game as a termination request does: SDL turns that
 // one into a quit event, so the game ends through its usual path.
-void hangUpAsTerminate(int) {
+[[maybe_unused]] void hangUpAsTerminate(int) {
     std::raise(SIGTERM);
 }
 
 void endOnHangUp() {
+#ifndef _WIN32
     struct sigaction old {};
     // Left alone when the hang-up is ignored on purpose (nohup).
     if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) {
@@ -56,6 +57,7 @@ void endOnHangUp() {
     act.sa_handler = hangUpAsTerminate;
     sigemptyset(&act.sa_mask);
     sigaction(SIGHUP, &act, nullptr);
+#endif
 }
 
 // Ctrl+V and Shift+Insert, the two paste keys of a text box.
@@ -138,11 +140,10 @@ bool FrontEnd::init(std::string& error) {
     // fontconfig reads its configuration and font caches while SDL opens the window and sets up
     // the renderer, which mostly waits on the display server and the GL driver. Without a data
     // folder (said already) there are no game fonts to look for either.
-    auto fontsReady = std::async(
-        std::launch::async,
-        [dir = data.found ? assets_->root() / "fonts" : std::filesystem::path()] {
-            return std::make_unique<FontLibrary>(dir);
-        });
+    auto fontsReady = std::async(std::launch::async, [dir = data.found ? assets_->root() / "fonts"
+                                                                       : std::filesystem::path()] {
+        return std::make_unique<FontLibrary>(dir);
+    });
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) {

@@ -2,16 +2,40 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#ifdef _WIN32
+// Windows has no FIFOs to block on and no terminals to adopt; file names are UTF-16 there.
+#define O_NONBLOCK 0
+#define O_NOCTTY 0
+#define O_CLOEXEC _O_NOINHERIT
+#define S_ISFIFO(m) false
+#define S_ISBLK(m) false
+#define S_ISSOCK(m) false
+using mode_t = unsigned short;
+using ssize_t = int;
+#endif
+
 namespace velmora::sdl {
 
 namespace {
+
+int openFile(const std::filesystem::path& path, int flags, int mode = 0) {
+#ifdef _WIN32
+    return ::_wopen(path.c_str(), flags | _O_BINARY, mode);
+#else
+    return ::open(path.c_str(), flags, mode);
+#endif
+}
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
 
@@ -94,7 +118,7 @@ int FileDescriptor::release() {
 OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit) {
     OpenedFile out;
     // O_NONBLOCK: opening a FIFO with no writer, or a tty, returns at once instead of waiting.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd(openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd) {
         const int err = errno;
         out.missing = err == ENOENT || err == ENOTDIR;
@@ -145,7 +169,9 @@ CheckedRead readChecked(const std::filesystem::path& path, FileKind kind) {
             }
             out.bytes.resize(std::min<std::uint64_t>(limit + 1, have * 2 + 4096));
         }
-        const ssize_t got = ::read(file.fd.get(), out.bytes.data() + have, out.bytes.size() - have);
+        const auto got =
+            ::read(file.fd.get(), out.bytes.data() + have,
+                   static_cast<unsigned>(std::min<std::size_t>(out.bytes.size() - have, 1u << 30)));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -179,8 +205,8 @@ std::string checkFile(const std::filesystem::path& path, FileKind kind) {
 FileDescriptor openForAppend(const std::filesystem::path& path, std::string& problem) {
     // A FIFO nobody reads fails with ENXIO instead of blocking; one somebody reads is refused
     // below, as is any device: the trace goes to a file.
-    FileDescriptor fd(::open(
-        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    FileDescriptor fd(
+        openFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     if (!fd) {
         problem = openFailure(errno);
         return {};
@@ -194,11 +220,13 @@ FileDescriptor openForAppend(const std::filesystem::path& path, std::string& pro
         problem = notAFile(st.st_mode);
         return {};
     }
+#ifndef _WIN32
     // A regular file never blocks anyway; writes go back to the ordinary mode.
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) {
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     }
+#endif
     return fd;
 }
 

@@ -1,5 +1,15 @@
 #include "platform/sdl/quiet_libraries.h"
 
+#ifdef _WIN32
+
+// Neither ALSA nor Xlib exists there: nothing to quieten.
+namespace velmora::sdl {
+void silenceAlsaErrors() {}
+void endQuietlyWhenDisplayIsLost() {}
+} // namespace velmora::sdl
+
+#else
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -59,3 +69,5 @@ void endQuietlyWhenDisplayIsLost() {
 }
 
 } // namespace velmora::sdl
+
+#endif
