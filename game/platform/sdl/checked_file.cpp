@@ -18,11 +18,15 @@
 #define O_NONBLOCK 0
 #define O_NOCTTY 0
 #define O_CLOEXEC _O_NOINHERIT
+#ifndef S_ISFIFO
 #define S_ISFIFO(m) false
+#endif
+#ifndef S_ISBLK
 #define S_ISBLK(m) false
+#endif
+#ifndef S_ISSOCK
 #define S_ISSOCK(m) false
-using mode_t = unsigned short;
-using ssize_t = int;
+#endif
 #endif
 
 namespace velmora::sdl {
