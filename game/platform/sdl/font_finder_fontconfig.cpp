@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace velmora::sdl {
 
