@@ -5,6 +5,8 @@
 #include "platform/sdl/cur_file.h"
 #include "platform/sdl/image_loader.h"
 
+#include "support/temp_files.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -20,24 +22,9 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-files-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void spit(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using velmora::testing::slurp;
+using velmora::testing::spit;
+using velmora::testing::TempDir;
 
 std::string asset(const char* relative) {
     return slurp(fs::path(VELMORA_TEST_ASSETS) / relative);

@@ -5,6 +5,8 @@
 #include "platform/sdl/services.h"
 #include "platform/sdl/wave_check.h"
 
+#include "support/temp_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,15 +20,7 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "velmora-reports-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
+using velmora::testing::TempDir;
 
 int countOf(const std::string& haystack, const std::string& needle) {
     int n = 0;
