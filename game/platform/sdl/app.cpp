@@ -77,8 +77,14 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#ifdef _WIN32
+    // Windows has its own driver only, whatever a Wine session's environment holds.
+    const bool x11 = false;
+    const bool wayland = false;
+#else
     const bool x11 = std::getenv("DISPLAY") != nullptr;
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+#endif
     const bool desktop = desktopAvailable();
     if (!chosen && !desktop) {
         // No desktop to show a window on: only the console's own driver could. Asking the others
