@@ -17,11 +17,11 @@ constexpr int maxSampleSide = 4096;
 constexpr std::size_t maxIconBytes = 1u << 20;
 constexpr int maxIconSide = 256;
 
-constexpr FontSpec msSansBold8{"MS Sans Serif", 8.25, true};
-constexpr FontSpec msSansBold12{"MS Sans Serif", 12.0, true};
-constexpr FontSpec msSans13{"MS Sans Serif", 13.5, false};
-constexpr FontSpec msSans17{"MS Sans Serif", 17.25, false};
-constexpr FontSpec lincoln18{"Lincoln", 18.0, false};
+constexpr FaceChoice msSansBold8{"MS Sans Serif", 8.25, true};
+constexpr FaceChoice msSansBold12{"MS Sans Serif", 12.0, true};
+constexpr FaceChoice msSans13{"MS Sans Serif", 13.5, false};
+constexpr FaceChoice msSans17{"MS Sans Serif", 17.25, false};
+constexpr FaceChoice lincoln18{"Lincoln", 18.0, false};
 
 // The frame around the test line and the samples.
 constexpr int frameX = 5;
@@ -38,7 +38,7 @@ std::string owned(std::string_view text) {
     return std::string(text);
 }
 
-GtkWidget* label(std::string_view text, const FontSpec& font, bool wraps) {
+GtkWidget* label(std::string_view text, const FaceChoice& font, bool wraps) {
     GtkWidget* widget = gtk_label_new(owned(text).c_str());
     GtkLabel* lbl = GTK_LABEL(widget);
     gtk_label_set_xalign(lbl, 0.0F);
@@ -66,7 +66,7 @@ GtkWidget* clipBox(GtkWidget* child, int width, int height) {
 
 } // namespace
 
-FontDescriptionPtr fontDescription(const FontSpec& font) {
+FontDescriptionPtr fontDescription(const FaceChoice& font) {
     FontDescriptionPtr desc(pango_font_description_new());
     pango_font_description_set_family(desc.get(), owned(font.family).c_str());
     pango_font_description_set_weight(desc.get(),

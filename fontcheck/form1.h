@@ -19,7 +19,7 @@ inline constexpr int formHeight = 338;
 // A face as the form asks for it. Sizes are in points at 96 dpi and are turned
 // into absolute pixel sizes, so a desktop's own font scaling cannot move the
 // text out of the fixed layout.
-struct FontSpec {
+struct FaceChoice {
     std::string_view family;
     double points;
     bool bold;
@@ -29,9 +29,9 @@ struct FontSpec {
 // "Helvetica" reach fontconfig's metric-compatible faces (Liberation Sans,
 // Nimbus Sans), whose widths let the long texts wrap inside their boxes as
 // designed; without them fontconfig's sans-serif face is used.
-inline constexpr FontSpec defaultFont{"Arial,Helvetica,sans-serif", 8.25, false};
+inline constexpr FaceChoice defaultFont{"Arial,Helvetica,sans-serif", 8.25, false};
 
-FontDescriptionPtr fontDescription(const FontSpec& font);
+FontDescriptionPtr fontDescription(const FaceChoice& font);
 
 // The font-check window. Building it needs an initialised GTK; showing it is
 // left to the caller. Closing it (Ok or the close box) destroys the window and

@@ -41,7 +41,7 @@ class Game {
 class GameScreen : public Screen {
   public:
     GameScreen(Game& game, std::string name, int width, int height, std::string background,
-               std::vector<Control> design, std::vector<TimerSpec> timers = {})
+               std::vector<Control> design, std::vector<TimerSetup> timers = {})
         : Screen(game.ui(), std::move(name), width, height, std::move(background),
                  std::move(design), std::move(timers)),
           game_(game) {}

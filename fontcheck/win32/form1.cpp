@@ -73,21 +73,21 @@ void Form1::show(int how) {
     UpdateWindow(window_);
 }
 
-HFONT Form1::font(const FontSpec& spec) {
+HFONT Form1::font(const FaceChoice& choice) {
     for (const auto& [known, handle] : fonts_) {
-        if (known == spec) {
+        if (known == choice) {
             return handle.get();
         }
     }
     // Asked for by name only: where Lincoln is not installed, the system's font mapper puts
     // its substitute in, which is exactly what the window is there to show.
-    const std::wstring face(spec.face);
-    FontPtr handle(CreateFontW(fontHeight(spec.points), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL,
-                               FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                               face.c_str()));
+    const std::wstring face(choice.face);
+    FontPtr handle(CreateFontW(fontHeight(choice.points), 0, 0, 0,
+                               choice.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                               EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
     HFONT result = handle.get();
-    fonts_.emplace_back(spec, std::move(handle));
+    fonts_.emplace_back(choice, std::move(handle));
     return result;
 }
 
@@ -98,7 +98,7 @@ void Form1::createControls() {
     SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, tipWidth);
     SendMessageW(tips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, tipShowMs);
 
-    for (const ControlSpec& c : controls) {
+    for (const ControlRow& c : controls) {
         const std::wstring text = widen(c.text);
         HWND control = nullptr;
         int w = c.w;

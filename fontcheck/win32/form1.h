@@ -42,14 +42,14 @@ class Form1 {
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
-    HFONT font(const FontSpec& spec);
+    HFONT font(const FaceChoice& choice);
     void createControls();
     void paint();
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
     HWND tips_ = nullptr;
-    std::vector<std::pair<FontSpec, FontPtr>> fonts_;
+    std::vector<std::pair<FaceChoice, FontPtr>> fonts_;
     std::vector<BitmapPtr> bitmaps_;
     std::vector<HWND> transparent_;
 };

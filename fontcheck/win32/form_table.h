@@ -12,25 +12,25 @@ inline constexpr int formWidth = 411;
 inline constexpr int formHeight = 338;
 
 // A face as the form asks for it; sizes in points at 96 dpi.
-struct FontSpec {
+struct FaceChoice {
     std::wstring_view face;
     double points;
     bool bold;
-    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend constexpr bool operator==(const FaceChoice&, const FaceChoice&) = default;
 };
 
 // The window's own font, used by every control that names none: the dialog face of the
 // original's days.
-inline constexpr FontSpec defaultFont{L"MS Sans Serif", 8.25, false};
+inline constexpr FaceChoice defaultFont{L"MS Sans Serif", 8.25, false};
 
 enum class Kind { label, picture, button };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     Kind kind;
     int x, y, w, h;
     std::string_view text; // UTF-8
-    FontSpec font;
+    FaceChoice font;
     bool transparent; // shows the window's painting (the frame) through it
     bool fitText;     // the label takes the size of its text
     std::string_view tip;
@@ -48,14 +48,14 @@ struct Rect {
 };
 inline constexpr Rect frame{5, 140, 401, 151};
 
-inline constexpr FontSpec msSansBold8{L"MS Sans Serif", 8.25, true};
-inline constexpr FontSpec msSansBold12{L"MS Sans Serif", 12.0, true};
-inline constexpr FontSpec msSans13{L"MS Sans Serif", 13.5, false};
-inline constexpr FontSpec msSans17{L"MS Sans Serif", 17.25, false};
-inline constexpr FontSpec lincoln18{L"Lincoln", 18.0, false};
+inline constexpr FaceChoice msSansBold8{L"MS Sans Serif", 8.25, true};
+inline constexpr FaceChoice msSansBold12{L"MS Sans Serif", 12.0, true};
+inline constexpr FaceChoice msSans13{L"MS Sans Serif", 13.5, false};
+inline constexpr FaceChoice msSans17{L"MS Sans Serif", 17.25, false};
+inline constexpr FaceChoice lincoln18{L"Lincoln", 18.0, false};
 
 // In creation order, which is also the order they are drawn in: later ones on top.
-inline constexpr std::array<ControlSpec, 12> controls{{
+inline constexpr std::array<ControlRow, 12> controls{{
     {"Label1", Kind::label, 5, 5, 391, 41, text::label1, defaultFont, true, false, {}, 0},
     {"Label2", Kind::label, 5, 50, 96, 16, text::label2, msSansBold8, false, false, {}, 0},
     {"Label3", Kind::label, 5, 65, 391, 56, text::label3, defaultFont, false, false, {}, 0},

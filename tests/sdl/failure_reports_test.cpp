@@ -5,6 +5,7 @@
 #include "platform/sdl/services.h"
 #include "platform/sdl/wave_check.h"
 
+#include "support/occurrences.h"
 #include "support/temp_files.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,8 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
+using velmora::testing::occurrences;
 using velmora::testing::TempDir;
-
-int countOf(const std::string& haystack, const std::string& needle) {
-    int n = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos;
-         at = haystack.find(needle, at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 TEST(FailureReports, ATraceThatCannotBeWrittenSaysSoOnce) {
     // /dev/full takes the open and fails every write with "No space left on device".
@@ -42,8 +35,8 @@ TEST(FailureReports, ATraceThatCannotBeWrittenSaysSoOnce) {
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(trace.failed());
-    EXPECT_EQ(countOf(err, "\n"), 1) << err;
-    EXPECT_EQ(countOf(err, "cannot write the trace to /dev/full (No space left on device)"), 1)
+    EXPECT_EQ(occurrences(err, "\n"), 1) << err;
+    EXPECT_EQ(occurrences(err, "cannot write the trace to /dev/full (No space left on device)"), 1)
         << err;
 }
 
@@ -83,7 +76,8 @@ TEST(FailureReports, TheDataFolderChoiceSaysWhatItPassedOver) {
         const DataDirChoice choice = chooseDataDir(c.env, c.builtIn);
         EXPECT_EQ(choice.dir, c.want.lexically_normal());
         EXPECT_EQ(choice.found, c.found);
-        EXPECT_EQ(countOf(choice.notes, "\n"), static_cast<int>(c.notes.size())) << choice.notes;
+        EXPECT_EQ(occurrences(choice.notes, "\n"), static_cast<int>(c.notes.size()))
+            << choice.notes;
         std::size_t from = 0;
         for (const auto& note : c.notes) {
             const auto at = choice.notes.find(note, from);

@@ -4,6 +4,7 @@
 #include "platform/sdl/assets.h"
 #include "platform/sdl/services.h"
 
+#include "support/occurrences.h"
 #include "support/temp_files.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,10 @@ namespace velmora::sdl {
 namespace {
 
 namespace fs = std::filesystem;
+using velmora::testing::occurrences;
 using velmora::testing::slurp;
 using velmora::testing::spit;
 using velmora::testing::TempDir;
-
-int countOf(const std::string& haystack, const std::string& needle) {
-    int n = 0;
-    for (auto at = haystack.find(needle); at != std::string::npos;
-         at = haystack.find(needle, at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 // A sound folder holding one good, long cue (long enough to still be playing when asked) and
 // the broken files beside it.
@@ -91,9 +84,9 @@ TEST(SoundFaults, ABadCueIsSilenceAndTheNextGoodOnePlays) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     for (const char* bad : kBadCues) {
         const std::string name = (folder.dir.path / bad).string();
-        EXPECT_EQ(countOf(err, name + " "), 1) << bad << " must be named once in:\n" << err;
+        EXPECT_EQ(occurrences(err, name + " "), 1) << bad << " must be named once in:\n" << err;
     }
-    EXPECT_EQ(countOf(err, "good.dat"), 0) << err;
+    EXPECT_EQ(occurrences(err, "good.dat"), 0) << err;
 }
 
 // A cue cut off inside its samples is no broken header: whatever SDL makes of it, the call
@@ -133,8 +126,8 @@ TEST(SoundFaults, NoAudioDeviceAtAllIsSilenceForEveryCue) {
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
     // One line says why there is no sound; the files are never looked at.
-    EXPECT_EQ(countOf(err, "velmora: no sound"), 1) << err;
-    EXPECT_EQ(countOf(err, "\n"), 1) << err;
+    EXPECT_EQ(occurrences(err, "velmora: no sound"), 1) << err;
+    EXPECT_EQ(occurrences(err, "\n"), 1) << err;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no audio thread is left polling for devices";
 }
 

@@ -20,7 +20,7 @@ Box Box::intersect(const Box& o) const {
 }
 
 Screen::Screen(Ui& ui, std::string name, int width, int height, std::string background,
-               std::vector<Control> design, std::vector<TimerSpec> timers)
+               std::vector<Control> design, std::vector<TimerSetup> timers)
     : ui_(ui), name_(std::move(name)), width_(width), height_(height),
       background_(std::move(background)), controls_(std::move(design)) {
     for (auto& setup : timers) {

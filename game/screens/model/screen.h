@@ -14,7 +14,7 @@ namespace velmora {
 
 class Ui;
 
-struct TimerSpec {
+struct TimerSetup {
     std::string name;
     Millis interval = 0;
     bool runningAtLoad = false;
@@ -34,7 +34,7 @@ class Screen {
     using Handler = std::function<void()>;
 
     Screen(Ui& ui, std::string name, int width, int height, std::string background,
-           std::vector<Control> design, std::vector<TimerSpec> timers = {});
+           std::vector<Control> design, std::vector<TimerSetup> timers = {});
     virtual ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -84,7 +84,7 @@ class Screen {
 
     // Used by the screen manager.
     struct Timer {
-        TimerSpec setup;
+        TimerSetup setup;
         Handler handler;
         bool running = false;
         Millis due = 0;
