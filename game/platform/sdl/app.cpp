@@ -136,6 +136,7 @@ std::unique_ptr<FrontEnd> FrontEnd::create(std::string& error) {
 }
 
 bool FrontEnd::init(std::string& error) {
+    returnLargeBuffersOnFree();
     session_ = std::make_unique<SdlSession>();
     if (!session_->ok()) {
         error = "velmora: cannot open a window: " + session_->error();

@@ -14,4 +14,8 @@ std::vector<std::filesystem::path> installedDataDirs();
 // False when no window could be seen (a Linux console without X11 or Wayland).
 bool desktopAvailable();
 
+// Makes the C library give large buffers (decoded pictures, textures of the software GL driver)
+// back to the system when they are freed, instead of keeping them for reuse.
+void returnLargeBuffersOnFree();
+
 } // namespace velmora::sdl

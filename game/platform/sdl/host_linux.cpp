@@ -1,6 +1,9 @@
 #include "platform/sdl/host.h"
 
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <system_error>
 
 namespace velmora::sdl {
@@ -18,6 +21,18 @@ std::vector<std::filesystem::path> installedDataDirs() {
 
 bool desktopAvailable() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+void returnLargeBuffersOnFree() {
+#ifdef __GLIBC__
+    // glibc raises its threshold for mapping a block on its own after a large one is freed;
+    // pictures of a few megabytes decoded and freed screen after screen then stay in the heap,
+    // scattered, and the game grows by the size of several of them. Fixed thresholds keep each
+    // large block a mapping of its own, gone when it is freed.
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
 }
 
 } // namespace velmora::sdl

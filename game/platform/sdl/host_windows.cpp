@@ -26,4 +26,8 @@ bool desktopAvailable() {
     return true;
 }
 
+void returnLargeBuffersOnFree() {
+    // The Windows heap gives large blocks back by itself.
+}
+
 } // namespace velmora::sdl
