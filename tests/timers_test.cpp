@@ -69,6 +69,27 @@ TEST_F(Timers, TiesFireInTheOrderTheTimersWereStarted) {
     EXPECT_EQ(ticks(), (Ticks{{"b_Timer", 100}, {"a_Timer", 100}}));
 }
 
+TEST_F(Timers, AWatchRestsUntilSomethingHappensThenRunsOnItsOwnGrid) {
+    run([&] { probe().startTimer("w"); });
+    h.advance(20);
+    h.advance(1000); // nothing ran and nothing changed: no tick, and nothing to wake for
+    EXPECT_FALSE(h.ui().nextDeadline().has_value());
+    h.advance(27);
+    run([] {}); // an event at 1047: the next tick on the grid, 1060, looks again
+    EXPECT_EQ(h.ui().nextDeadline(), 1060);
+    h.advance(100);
+    probe().setText("cap", "Jinak"); // a change made outside any handler, at 1147
+    h.advance(100);
+    run([&] { probe().startTimer("a"); }); // at 1247; "a" ticks at 1347, "w" after it at 1360
+    h.advance(120);
+    EXPECT_EQ(ticks(), (Ticks{{"w_Timer", 20},
+                              {"w_Timer", 1060},
+                              {"w_Timer", 1160},
+                              {"w_Timer", 1260},
+                              {"a_Timer", 1347},
+                              {"w_Timer", 1360}}));
+}
+
 TEST_F(Timers, UnloadingAScreenStopsItsTimersAndRunsItsUnloadHandler) {
     run([&] { probe().startTimer("a"); });
     h.advance(100);

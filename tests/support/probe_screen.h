@@ -1,7 +1,7 @@
 #pragma once
 
-// A screen made for tests of the screen model itself: two timers, a few controls of every kind
-// and handlers that write down what happened.
+// A screen made for tests of the screen model itself: two timers and a watch, a few controls of
+// every kind and handlers that write down what happened.
 
 #include "screens/model/screen.h"
 #include "screens/model/ui.h"
@@ -33,7 +33,7 @@ class Probe final : public Screen {
                   textBox("box", 10, 250, 200, 26, fonts::lincoln(15.75), palette::ink,
                           palette::cream, 14),
               },
-              {{"a", 100, false}, {"b", 100, false}}),
+              {{"a", 100, false}, {"b", 100, false}, {.name = "w", .interval = 20, .watch = true}}),
           log_(log) {
         const auto record = [this](std::string what) {
             return [this, what] { log_.events.emplace_back(what, ui().now()); };
@@ -45,6 +45,7 @@ class Probe final : public Screen {
         onFormMouseMove(record("Form_MouseMove"));
         onTimer("a", record("a_Timer"));
         onTimer("b", record("b_Timer"));
+        onTimer("w", record("w_Timer"));
     }
     void Form_Load() override { log_.events.emplace_back("Form_Load", ui().now()); }
     void Form_Unload() override { log_.events.emplace_back("Form_Unload", ui().now()); }

@@ -22,7 +22,7 @@ std::vector<Control> design() {
 
 error::error(Game& game)
     : GameScreen(game, "error", 330, 213, "error/background.jpg", design(),
-                 {{"Timer1", 20, false}}) {
+                 {{.name = "Timer1", .interval = 20, .watch = true}}) {
     onTimer("Timer1", &error::Timer1_Timer);
     onClick("ok", &error::ok_Click);
     onMouseMove("ok", &error::ok_MouseMove);

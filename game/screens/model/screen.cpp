@@ -24,7 +24,7 @@ Screen::Screen(Ui& ui, std::string name, int width, int height, std::string back
     : ui_(ui), name_(std::move(name)), width_(width), height_(height),
       background_(std::move(background)), controls_(std::move(design)) {
     for (auto& setup : timers) {
-        timers_.push_back(Timer{std::move(setup), {}, false, 0, 0});
+        timers_.push_back(Timer{.setup = std::move(setup)});
     }
 }
 
@@ -170,6 +170,7 @@ void Screen::startTimer(std::string_view name) {
     t.running = true;
     t.due = ui_.now() + t.setup.interval;
     t.order = ui_.timers().nextOrder();
+    t.lookedAt.reset();
 }
 
 void Screen::stopTimer(std::string_view name) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,10 @@ struct TimerSetup {
     std::string name;
     Millis interval = 0;
     bool runningAtLoad = false;
+    // A watch only reads the screens' controls: a tick after which nothing ran and nothing
+    // changed would find what the last one found, so such ticks are skipped and wake nobody. The
+    // ticks that do run keep the timer's grid.
+    bool watch = false;
 };
 
 struct Box {
@@ -85,10 +90,11 @@ class Screen {
     // Used by the screen manager.
     struct Timer {
         TimerSetup setup;
-        Handler handler;
+        Handler handler{};
         bool running = false;
         Millis due = 0;
-        std::uint64_t order = 0; // when it was started: ties fire in this order
+        std::uint64_t order = 0;                 // when it was started: ties fire in this order
+        std::optional<std::uint64_t> lookedAt{}; // a watch: the Ui's activity when it last ran
     };
     std::vector<Timer>& timers() { return timers_; }
     const Handler* clickHandler(std::string_view control) const;

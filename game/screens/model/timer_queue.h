@@ -25,10 +25,15 @@ class TimerQueue {
     // Numbers timer starts: ties fire in the order the timers were started.
     std::uint64_t nextOrder() { return ++order_; }
 
-    // The earliest running timer due by the limit, if any.
-    static std::optional<Due> next(const LoadedScreens& screens, Millis limit);
+    // The earliest running timer due by the limit, if any. Watches that have looked since the
+    // last activity are left out, here and in earliest().
+    static std::optional<Due> next(const LoadedScreens& screens, Millis limit,
+                                   std::uint64_t activity);
     // The earliest deadline of any running timer.
-    static std::optional<Millis> earliest(const LoadedScreens& screens);
+    static std::optional<Millis> earliest(const LoadedScreens& screens, std::uint64_t activity);
+    // Something ran or changed at the given time: watches that were resting move on along their
+    // grid to their first tick at or after it, and will run there.
+    static void wakeWatches(const LoadedScreens& screens, Millis at, std::uint64_t activity);
     // Moves a timer about to fire to its next tick and returns the time it was due. A periodic
     // timer's next tick is its due time plus its interval; when coalescing, a timer already more
     // than one interval late fires once and then runs on from the clock's time.

@@ -16,6 +16,9 @@ void Ui::registerScreen(std::string name, Factory make) {
 }
 
 void Ui::noteVisibleChange(const Screen& s) {
+    if (depth_ == 0) {
+        noteActivity(clock_.now());
+    }
     if (std::find(stack_.begin(), stack_.end(), &s) != stack_.end()) {
         ++revision_;
     }
@@ -156,12 +159,22 @@ Box Ui::screenBox(const Screen& s) const {
                s.height()};
 }
 
+void Ui::noteActivity(Millis at) {
+    TimerQueue::wakeWatches(loaded_, at, activity_);
+    ++activity_;
+}
+
 void Ui::dispatch(const std::function<void()>& f) {
+    dispatchAt(clock_.now(), f);
+}
+
+void Ui::dispatchAt(Millis at, const std::function<void()>& f) {
     if (ended_) {
         return;
     }
     if (depth_ == 0) {
-        now_ = clock_.now();
+        now_ = at;
+        noteActivity(at);
     }
     ++depth_;
     try {
@@ -188,6 +201,9 @@ void Ui::fire(const TimerQueue::Due& due) {
     if (t.handler) {
         t.handler();
     }
+    if (t.setup.watch) {
+        t.lookedAt = activity_;
+    }
 }
 
 void Ui::runDue() {
@@ -195,11 +211,11 @@ void Ui::runDue() {
         return;
     }
     for (;;) {
-        const auto due = TimerQueue::next(loaded_, clock_.now());
+        const auto due = TimerQueue::next(loaded_, clock_.now(), activity_);
         if (!due || ended_) {
             break;
         }
-        dispatch([&] { fire(*due); });
+        dispatchAt(due->screen->timers()[due->index].due, [&] { fire(*due); });
     }
     if (ended_) {
         return;
@@ -217,7 +233,7 @@ std::optional<Millis> Ui::nextDeadline() const {
     if (ended_) {
         return std::nullopt;
     }
-    std::optional<Millis> best = TimerQueue::earliest(loaded_);
+    std::optional<Millis> best = TimerQueue::earliest(loaded_, activity_);
     if (const auto at = hover_.waitingUntil()) {
         const Screen* s = find(hover_.screen());
         if (s != nullptr && s->enabled() && s->hasControl(hover_.control()) &&

@@ -110,6 +110,9 @@ class Ui {
 
   private:
     void fire(const TimerQueue::Due& due);
+    // A handler runs or a control changes outside one: resting watches look again.
+    void noteActivity(Millis at);
+    void dispatchAt(Millis at, const std::function<void()>& f);
     void removeFromStack(Screen* s);
     Screen* visibleScreenAt(int x, int y) const;
     void clickOn(const Hit& hit);
@@ -129,6 +132,7 @@ class Ui {
     bool coalescing_ = false;
     int depth_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t activity_ = 0; // handlers run and changes made outside them
     std::uint64_t escapedErrors_ = 0;
     std::function<void(const std::string&)> errorListener_;
 
