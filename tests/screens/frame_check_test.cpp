@@ -113,5 +113,53 @@ INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, FrameCheck,
                                     scaleTag(std::get<1>(info.param));
                          });
 
+// The part of a frame that stays is composed once in memory and what changes is drawn over it on
+// the window: a screen must look the same either way. Texts nudged by one colour level change,
+// so they and whatever lies over them go onto the window while the rest is composed anew.
+class LayerAndWindow : public ::testing::TestWithParam<std::tuple<ScreenState, double>> {};
+
+TEST_P(LayerAndWindow, DrawTheSameFrame) {
+    const auto& [state, scale] = GetParam();
+    Harness h(DrawingKit::instance().metrics());
+    state.reach(h);
+    ASSERT_FALSE(HasFailure()) << "the state was not reached";
+    OffscreenCanvas canvas(scale);
+    canvas.draw(h.ui());
+    const sdl::SurfacePtr composed = canvas.copy();
+    for (Screen* s : h.ui().stack()) {
+        for (const Control& c : s->controls()) {
+            if (c.kind == ControlKind::Label || c.kind == ControlKind::TextBox) {
+                s->setColour(c.name, Rgb{static_cast<std::uint8_t>(c.colour.r ^ 1u), c.colour.g,
+                                         c.colour.b});
+            }
+        }
+    }
+    const SDL_Surface& overdrawn = canvas.draw(h.ui());
+    int differing = 0;
+    for (int y = 0; y < overdrawn.h; ++y) {
+        for (int x = 0; x < overdrawn.w; ++x) {
+            const Uint32 a = pixelAt(*composed, x, y);
+            const Uint32 b = pixelAt(overdrawn, x, y);
+            for (int shift : {0, 8, 16}) {
+                const int ca = static_cast<int>((a >> shift) & 0xffu);
+                const int cb = static_cast<int>((b >> shift) & 0xffu);
+                if (std::abs(ca - cb) > 2) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels that differ by more than the nudge";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, LayerAndWindow,
+                         ::testing::Combine(::testing::ValuesIn(screenStates()),
+                                            ::testing::Values(0.5, 1.0, 1.25, 2.0)),
+                         [](const auto& info) {
+                             return testNameOf(std::get<0>(info.param).name) + "_" +
+                                    scaleTag(std::get<1>(info.param));
+                         });
+
 } // namespace
 } // namespace velmora::testing

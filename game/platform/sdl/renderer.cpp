@@ -43,6 +43,19 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_HasIntersection(&a, &b) == SDL_TRUE;
 }
 
+TexturePtr makeWhitePixel(SDL_Renderer* renderer) {
+    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB888));
+    if (!pixel) {
+        return nullptr;
+    }
+    SDL_FillRect(pixel.get(), nullptr, SDL_MapRGB(pixel->format, 255, 255, 255));
+    TexturePtr white(SDL_CreateTextureFromSurface(renderer, pixel.get()));
+    if (white) {
+        SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_NONE);
+    }
+    return white;
+}
+
 } // namespace
 
 SDL_Rect Renderer::Step::reach() const {
@@ -98,9 +111,13 @@ std::uint64_t Renderer::Step::print() const {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets)
-    : renderer_(renderer), fonts_(fonts), assets_(assets), metrics_(fonts) {}
+    : renderer_(renderer), fonts_(fonts), assets_(assets), metrics_(fonts) {
+    SDL_RendererInfo info{};
+    softwareWindow_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
-const Renderer::Image* Renderer::picture(const std::string& path) {
+Renderer::Image* Renderer::picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {
         Image image;
@@ -111,20 +128,26 @@ const Renderer::Image* Renderer::picture(const std::string& path) {
             if (!loaded.warning.empty()) {
                 assets_.report(path, loaded.warning);
             }
-            image.texture.reset(SDL_CreateTextureFromSurface(renderer_, loaded.surface.get()));
-            if (!image.texture) {
-                assets_.report(path, std::string("cannot be made a texture: ") + SDL_GetError());
-            }
+            // Only its size is kept: it is decoded again when a frame draws it, one picture at a
+            // time, instead of every picture of a new screen at once.
             image.w = loaded.surface->w;
             image.h = loaded.surface->h;
+            image.make = [this, path] { return loadPicture(assets_.file(path)).surface; };
         }
         it = pictures_.emplace(path, std::move(image)).first;
     }
     it->second.usedInFrame = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.make ? &it->second : nullptr;
 }
 
-const Renderer::Image* Renderer::text(const Font& font, const std::string& s, Rgb colour) {
+SDL_Surface* Renderer::pixelsOf(Image& image) {
+    if (!image.pixels && image.make) {
+        image.pixels = image.make();
+    }
+    return image.pixels.get();
+}
+
+Renderer::Image* Renderer::text(const Font& font, const std::string& s, Rgb colour) {
     if (s.empty()) {
         return nullptr;
     }
@@ -144,22 +167,24 @@ const Renderer::Image* Renderer::text(const Font& font, const std::string& s, Rg
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Image image;
-        if (TTF_Font* face = fonts_.get(drawn)) {
-            const SDL_Color c{colour.r, colour.g, colour.b, 255};
-            SurfacePtr surface(TTF_RenderUTF8_Blended(face, s.c_str(), c));
-            if (surface) {
-                image.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-                image.w = surface->w;
-                image.h = surface->h;
-                image.designW =
-                    drawn.pixels() == font.pixels() ? image.w : metrics_.measure(font, s).w;
-                image.id = ++nextImageId_;
-            }
+        const SDL_Color c{colour.r, colour.g, colour.b, 255};
+        auto render = [this, drawn, s, c] {
+            TTF_Font* face = fonts_.get(drawn);
+            return SurfacePtr(face != nullptr ? TTF_RenderUTF8_Blended(face, s.c_str(), c)
+                                              : nullptr);
+        };
+        if (SurfacePtr surface = render()) {
+            image.w = surface->w;
+            image.h = surface->h;
+            image.designW = drawn.pixels() == font.pixels() ? image.w : metrics_.measure(font, s).w;
+            image.id = ++nextImageId_;
+            image.pixels = std::move(surface);
+            image.make = std::move(render);
         }
         it = texts_.emplace(std::move(key), std::move(image)).first;
     }
     it->second.usedInFrame = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.make ? &it->second : nullptr;
 }
 
 void Renderer::trimTextCache() {
@@ -172,13 +197,25 @@ void Renderer::trimTextCache() {
 }
 
 void Renderer::trimPictureCache() {
-    // A full-screen picture is 3 MB as a texture: keep only those this frame drew, so the
-    // journey's frames, a blow's poses and a map hidden under a conversation do not stay while
-    // nothing shows them; they are decoded again when they next show.
+    // Only the pictures this frame showed are remembered, so the journey's frames, a blow's poses
+    // and a map hidden under a conversation are not kept while nothing shows them.
     // Pictures that failed to load stay as empty entries, so they are not tried again.
     std::erase_if(pictures_, [&](const auto& entry) {
-        return entry.second.texture && entry.second.usedInFrame != frame_;
+        return entry.second.make && entry.second.usedInFrame != frame_;
     });
+}
+
+void Renderer::releaseImages() {
+    // A full-screen picture is 3 MB: decoded pixels last one frame, and a texture stays only
+    // while the window's renderer draws it (what changes); the rest lives in the layer.
+    for (auto* images : {&pictures_, &texts_}) {
+        for (auto& [key, image] : *images) {
+            image.pixels.reset();
+            if (image.drawnInFrame != frame_) {
+                image.texture.reset();
+            }
+        }
+    }
 }
 
 void Renderer::draw(const Ui& ui) {
@@ -246,6 +283,7 @@ void Renderer::draw(const Ui& ui) {
     }
     trimTextCache();
     trimPictureCache();
+    releaseImages();
 }
 
 void Renderer::add(Step step) {
@@ -321,73 +359,156 @@ void Renderer::present(int outputW, int outputH) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                                   [](auto& x, auto& y) { return x.sameAs(y); });
     };
-    // The layer pays off from the second frame with the same still part; a changing picture
-    // (the journey, a blow) is drawn straight away instead.
-    const bool steady = same(still, lastStill_);
-    bool layered = false;
-    if (steady) {
-        layered =
-            (layer_ && layerW_ == outputW && layerH_ == outputH && same(still, layerSteps_)) ||
-            composeLayer(still, outputW, outputH);
-    }
+    const bool layered =
+        (layer_ && layerW_ == outputW && layerH_ == outputH && same(still, layerSteps_)) ||
+        composeLayer(still, outputW, outputH);
     if (layered) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
         for (const Step* step : moving) {
-            play(*step);
+            playOnWindow(*step);
         }
     } else {
         for (const Step& step : steps_) {
-            play(step);
+            playOnWindow(step);
         }
     }
-    lastStill_ = std::move(still);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
 bool Renderer::composeLayer(const std::vector<Step>& still, int outputW, int outputH) {
+    // Composed in memory: the window's renderer only ever copies the finished layer, so it
+    // builds no drawing pipelines for it and holds no texture of what the layer shows.
+    layerSteps_.clear();
+    SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_RGB888));
+    RendererPtr soft(canvas ? SDL_CreateSoftwareRenderer(canvas.get()) : nullptr);
+    if (!soft) {
+        return false;
+    }
+    TexturePtr white = makeWhitePixel(soft.get());
+    // Each picture is held twice (decoded, and as the software renderer's copy) only from its
+    // first step to its last, so composing a screen never holds all its pictures at once.
+    std::unordered_map<const Image*, std::size_t> lastUse;
+    for (std::size_t i = 0; i < still.size(); ++i) {
+        if (still[i].image != nullptr) {
+            lastUse[still[i].image] = i;
+        }
+    }
+    std::unordered_map<const Image*, TexturePtr> textures;
+    for (std::size_t i = 0; i < still.size(); ++i) {
+        const Step& step = still[i];
+        SDL_Texture* texture = nullptr;
+        if (step.kind == Step::Kind::Fill) {
+            // Straight into the pixels: the same colour the renderer would lay down, without
+            // stretching a pixel over the whole canvas.
+            SDL_Rect area = intersect(step.at, step.clip);
+            if (!empty(area)) {
+                SDL_RenderFlush(soft.get());
+                SDL_SetClipRect(canvas.get(), nullptr); // the renderer leaves its own clip set
+                SDL_FillRect(
+                    canvas.get(), &area,
+                    SDL_MapRGB(canvas->format, step.colour.r, step.colour.g, step.colour.b));
+            }
+            continue;
+        }
+        if (step.image != nullptr && step.at.w == step.image->w && step.at.h == step.image->h) {
+            // At its own size (every picture and text at 1x) it is blitted as the software
+            // renderer would, without the renderer's own copy of it.
+            if (SDL_Surface* pixels = pixelsOf(*step.image)) {
+                SDL_RenderFlush(soft.get());
+                SDL_SetClipRect(canvas.get(), &step.clip);
+                SDL_Rect at = step.at;
+                SDL_BlitSurface(pixels, nullptr, canvas.get(), &at);
+                SDL_SetClipRect(canvas.get(), nullptr);
+            }
+            if (lastUse[step.image] == i) {
+                step.image->pixels.reset();
+            }
+            continue;
+        }
+        if (step.image != nullptr) {
+            TexturePtr& made = textures[step.image];
+            if (!made) {
+                if (SDL_Surface* pixels = pixelsOf(*step.image)) {
+                    made.reset(SDL_CreateTextureFromSurface(soft.get(), pixels));
+                }
+                step.image->pixels.reset();
+            }
+            texture = made.get();
+            if (texture == nullptr) {
+                continue;
+            }
+        }
+        play(step, soft.get(), texture, white.get());
+        if (step.image != nullptr && lastUse[step.image] == i) {
+            SDL_RenderFlush(soft.get());
+            textures.erase(step.image);
+        }
+    }
+    SDL_RenderFlush(soft.get());
     if (!layer_ || layerW_ != outputW || layerH_ != outputH) {
-        layerSteps_.clear();
-        // Opaque like the pictures, so copying it needs nothing software GL has not built yet.
-        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+        // Opaque like the pictures, so copying it needs no blending.
+        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
                                        outputW, outputH));
         if (!layer_) {
             return false;
         }
-        // The layer covers every pixel: copying it needs no blending.
         SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
         layerW_ = outputW;
         layerH_ = outputH;
     }
-    if (SDL_SetRenderTarget(renderer_, layer_.get()) != 0) {
+    if (SDL_UpdateTexture(layer_.get(), nullptr, canvas->pixels, canvas->pitch) != 0) {
+        layer_.reset();
         return false;
     }
-    for (const Step& step : still) {
-        play(step);
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
     layerSteps_ = still;
     return true;
 }
 
-void Renderer::play(const Step& step) {
-    SDL_RenderSetClipRect(renderer_, &step.clip);
+void Renderer::playOnWindow(const Step& step) {
+    SDL_Texture* texture = nullptr;
+    if (step.image != nullptr) {
+        Image& image = *step.image;
+        if (!image.texture) {
+            if (SDL_Surface* pixels = pixelsOf(image)) {
+                image.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
+            }
+        }
+        if (!image.texture) {
+            return;
+        }
+        image.drawnInFrame = frame_;
+        texture = image.texture.get();
+    }
+    if (!white_) {
+        white_ = makeWhitePixel(renderer_);
+    }
+    // A software renderer fills exactly as the layer is filled; stretching the white pixel there
+    // can shift an edge at some scales.
+    const bool fillStraight = softwareWindow_ && step.kind == Step::Kind::Fill;
+    play(step, renderer_, texture, fillStraight ? nullptr : white_.get());
+}
+
+void Renderer::play(const Step& step, SDL_Renderer* target, SDL_Texture* image,
+                    SDL_Texture* white) {
+    SDL_RenderSetClipRect(target, &step.clip);
     switch (step.kind) {
     case Step::Kind::Fill:
         // A tinted copy of one white pixel: software GL then builds one pipeline fewer for a
         // frame of pictures, which shortens the first frame.
-        if (SDL_Texture* white = whitePixel()) {
+        if (white != nullptr) {
             SDL_SetTextureColorMod(white, step.colour.r, step.colour.g, step.colour.b);
-            SDL_RenderCopy(renderer_, white, nullptr, &step.at);
+            SDL_RenderCopy(target, white, nullptr, &step.at);
         } else {
-            SDL_SetRenderDrawColor(renderer_, step.colour.r, step.colour.g, step.colour.b, 255);
-            SDL_RenderFillRect(renderer_, &step.at);
+            SDL_SetRenderDrawColor(target, step.colour.r, step.colour.g, step.colour.b, 255);
+            SDL_RenderFillRect(target, &step.at);
         }
         break;
     case Step::Kind::Picture:
     case Step::Kind::Text:
-        SDL_RenderCopy(renderer_, step.image->texture.get(), nullptr, &step.at);
+        SDL_RenderCopy(target, image, nullptr, &step.at);
         break;
     case Step::Kind::Quad: {
         const SDL_Color col{step.colour.r, step.colour.g, step.colour.b, 255};
@@ -397,29 +518,14 @@ void Renderer::play(const Step& step) {
         }
         const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
         // Tinted by its corners' colour, the white pixel again spares a pipeline.
-        SDL_Texture* white = whitePixel();
         if (white != nullptr) {
             SDL_SetTextureColorMod(white, 255, 255, 255);
         }
-        SDL_RenderGeometry(renderer_, white, v.data(), static_cast<int>(v.size()), indices.data(),
+        SDL_RenderGeometry(target, white, v.data(), static_cast<int>(v.size()), indices.data(),
                            static_cast<int>(indices.size()));
         break;
     }
     }
-}
-
-SDL_Texture* Renderer::whitePixel() {
-    if (!white_) {
-        SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB888));
-        if (pixel) {
-            SDL_FillRect(pixel.get(), nullptr, SDL_MapRGB(pixel->format, 255, 255, 255));
-            white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
-        }
-        if (white_) {
-            SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_NONE);
-        }
-    }
-    return white_.get();
 }
 
 void Renderer::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {
@@ -456,7 +562,7 @@ void Renderer::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_R
 
 void Renderer::addText(const Font& font, const std::string& s, Rgb colour, int x, int y,
                        const SDL_Rect& clip) {
-    const Image* image = text(font, s, colour);
+    Image* image = text(font, s, colour);
     if (image == nullptr) {
         return;
     }
@@ -503,7 +609,7 @@ void Renderer::addPicture(const std::string& path, const std::string& label, SDL
     if (empty(visible)) {
         return;
     }
-    const Image* image = picture(path);
+    Image* image = picture(path);
     if (image == nullptr) {
         addPlaceholder(label, at, visible);
         return;

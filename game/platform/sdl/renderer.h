@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,8 +19,10 @@ namespace velmora::sdl {
 // Draws the visible screens of the game onto the 1024x768 canvas, scaled and letterboxed to the
 // renderer's output of any size. Everything is placed in output pixels from the canvas layout, and
 // texts are rendered at the output's own size, so nothing blurs, loses an edge or outgrows its box.
-// What does not change from frame to frame (backgrounds, pictures, shapes) is composed once into a
-// layer and copied; texts are drawn over it.
+// What does not change from frame to frame (backgrounds, pictures, shapes, texts) is composed once
+// in memory into a layer, handed to the window's renderer as one picture and copied; what changes
+// is drawn over it. Pictures and texts are decoded or rendered when a frame needs them and kept on
+// the window's renderer only while they are drawn there, so the layer is most of what is held.
 class Renderer {
   public:
     Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets);
@@ -31,12 +34,15 @@ class Renderer {
 
   private:
     struct Image {
-        TexturePtr texture;
+        std::function<SurfacePtr()> make; // decodes or renders it (again)
+        SurfacePtr pixels;                // only during the frame that made them
+        TexturePtr texture;               // on the window's renderer, while drawn there
         int w = 0;
         int h = 0;
         int designW = 0;      // a text's width at the canvas's size: its box never grows past it
         std::uint64_t id = 0; // tells renderings apart when one is freed and another made
         std::uint64_t usedInFrame = 0;
+        std::uint64_t drawnInFrame = 0; // last frame it was drawn on the window's renderer
     };
 
     // One drawing operation of a frame, in output pixels.
@@ -46,7 +52,7 @@ class Renderer {
         SDL_Rect clip{};
         SDL_Rect at{};
         Rgb colour{};
-        const Image* image = nullptr;
+        Image* image = nullptr;
         std::string picture; // what a picture step shows, for telling two layers apart
         std::array<SDL_FPoint, 4> quad{};
         const void* source = nullptr; // the control (or screen) it draws; null for the canvas
@@ -80,16 +86,18 @@ class Renderer {
     void add(Step step);
     void noteChanges(const Ui& ui);
 
-    // Playing the steps.
-    void play(const Step& step);
-    SDL_Texture* whitePixel();
+    // Playing the steps, on the window's renderer or on the layer's.
+    void play(const Step& step, SDL_Renderer* target, SDL_Texture* image, SDL_Texture* white);
+    void playOnWindow(const Step& step);
     void present(int outputWidth, int outputHeight);
     bool composeLayer(const std::vector<Step>& still, int outputWidth, int outputHeight);
 
-    const Image* text(const Font& font, const std::string& text, Rgb colour);
-    const Image* picture(const std::string& path);
+    Image* text(const Font& font, const std::string& text, Rgb colour);
+    Image* picture(const std::string& path);
+    static SDL_Surface* pixelsOf(Image& image);
     void trimTextCache();
     void trimPictureCache();
+    void releaseImages();
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
@@ -109,9 +117,9 @@ class Renderer {
     std::unordered_map<const void*, Source> lastSources_;
     std::unordered_set<const void*> changing_;
     const char tooltipSource_ = 0;
-    std::vector<Step> lastStill_;  // the unchanging steps of the previous frame
     std::vector<Step> layerSteps_; // what layer_ holds
     TexturePtr white_;
+    bool softwareWindow_ = false; // the window is drawn by SDL's software renderer
     TexturePtr layer_;
     int layerW_ = 0;
     int layerH_ = 0;
