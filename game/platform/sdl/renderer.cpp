@@ -74,6 +74,19 @@ SDL_Rect Renderer::Step::reach() const {
     return intersect(box, clip);
 }
 
+Renderer::Step Renderer::Step::movedBy(int dx, int dy) const {
+    Step moved = *this;
+    moved.clip.x += dx;
+    moved.clip.y += dy;
+    moved.at.x += dx;
+    moved.at.y += dy;
+    for (auto& p : moved.quad) {
+        p.x += static_cast<float>(dx);
+        p.y += static_cast<float>(dy);
+    }
+    return moved;
+}
+
 bool Renderer::Step::sameAs(const Step& o) const {
     if (kind != o.kind || !sameRect(clip, o.clip) || !sameRect(at, o.at)) {
         return false;
@@ -205,13 +218,26 @@ void Renderer::trimPictureCache() {
     });
 }
 
-void Renderer::releaseImages() {
-    // A full-screen picture is 3 MB: decoded pixels last one frame, and a texture stays only
-    // while the window's renderer draws it (what changes); the rest lives in the layer.
+void Renderer::releasePixels() {
+    // A full-screen picture is 3 MB: decoded pixels last one frame.
     for (auto* images : {&pictures_, &texts_}) {
         for (auto& [key, image] : *images) {
             image.pixels.reset();
-            if (image.drawnInFrame != frame_) {
+        }
+    }
+}
+
+void Renderer::keepTexturesOf(const std::vector<const Step*>& onWindow) {
+    // A texture stays only while the window's renderer draws it (what changes); the rest lives
+    // in the layer. Dropped before the frame's new ones are made, so a journey's next picture
+    // never meets the last one.
+    std::unordered_set<const Image*> drawn;
+    for (const Step* step : onWindow) {
+        drawn.insert(step->image);
+    }
+    for (auto* images : {&pictures_, &texts_}) {
+        for (auto& [key, image] : *images) {
+            if (drawn.count(&image) == 0) {
                 image.texture.reset();
             }
         }
@@ -283,7 +309,7 @@ void Renderer::draw(const Ui& ui) {
     }
     trimTextCache();
     trimPictureCache();
-    releaseImages();
+    releasePixels();
 }
 
 void Renderer::add(Step step) {
@@ -359,30 +385,62 @@ void Renderer::present(int outputW, int outputH) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                                   [](auto& x, auto& y) { return x.sameAs(y); });
     };
-    const bool layered =
-        (layer_ && layerW_ == outputW && layerH_ == outputH && same(still, layerSteps_)) ||
-        composeLayer(still, outputW, outputH);
+    // The black behind a screen that does not fill the window is a clear, not part of the layer:
+    // the first screen, a small dialog, then makes a small layer.
+    std::size_t backdrop = 0;
+    while (backdrop < still.size() && still[backdrop].kind == Step::Kind::Fill &&
+           still[backdrop].source == nullptr && still[backdrop].colour == palette::black) {
+        ++backdrop;
+    }
+    SDL_Rect area{0, 0, 0, 0};
+    for (std::size_t i = backdrop; i < still.size(); ++i) {
+        const SDL_Rect reach = still[i].reach();
+        SDL_UnionRect(&area, &reach, &area);
+    }
+    const SDL_Rect output{0, 0, outputW, outputH};
+    area = intersect(area, output);
+    const bool layered = (layer_ && sameRect(layerArea_, area) && same(still, layerSteps_)) ||
+                         composeLayer(still, backdrop, area);
     if (layered) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+        if (!sameRect(area, output)) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        if (layer_) {
+            SDL_RenderCopy(renderer_, layer_.get(), nullptr, &area);
+        }
+        keepTexturesOf(moving);
         for (const Step* step : moving) {
             playOnWindow(*step);
         }
     } else {
+        std::vector<const Step*> all;
         for (const Step& step : steps_) {
-            playOnWindow(step);
+            all.push_back(&step);
+        }
+        keepTexturesOf(all);
+        for (const Step* step : all) {
+            playOnWindow(*step);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
-bool Renderer::composeLayer(const std::vector<Step>& still, int outputW, int outputH) {
+bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop,
+                            const SDL_Rect& area) {
     // Composed in memory: the window's renderer only ever copies the finished layer, so it
     // builds no drawing pipelines for it and holds no texture of what the layer shows.
     layerSteps_.clear();
+    layerArea_ = SDL_Rect{0, 0, 0, 0};
+    if (empty(area)) {
+        layer_.reset();
+        layerSteps_ = still;
+        return true;
+    }
     SurfacePtr canvas(
-        SDL_CreateRGBSurfaceWithFormat(0, outputW, outputH, 32, SDL_PIXELFORMAT_RGB888));
+        SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888));
     RendererPtr soft(canvas ? SDL_CreateSoftwareRenderer(canvas.get()) : nullptr);
     if (!soft) {
         return false;
@@ -391,24 +449,24 @@ bool Renderer::composeLayer(const std::vector<Step>& still, int outputW, int out
     // Each picture is held twice (decoded, and as the software renderer's copy) only from its
     // first step to its last, so composing a screen never holds all its pictures at once.
     std::unordered_map<const Image*, std::size_t> lastUse;
-    for (std::size_t i = 0; i < still.size(); ++i) {
+    for (std::size_t i = backdrop; i < still.size(); ++i) {
         if (still[i].image != nullptr) {
             lastUse[still[i].image] = i;
         }
     }
     std::unordered_map<const Image*, TexturePtr> textures;
-    for (std::size_t i = 0; i < still.size(); ++i) {
-        const Step& step = still[i];
+    for (std::size_t i = backdrop; i < still.size(); ++i) {
+        const Step step = still[i].movedBy(-area.x, -area.y);
         SDL_Texture* texture = nullptr;
         if (step.kind == Step::Kind::Fill) {
             // Straight into the pixels: the same colour the renderer would lay down, without
             // stretching a pixel over the whole canvas.
-            SDL_Rect area = intersect(step.at, step.clip);
-            if (!empty(area)) {
+            SDL_Rect filled = intersect(step.at, step.clip);
+            if (!empty(filled)) {
                 SDL_RenderFlush(soft.get());
                 SDL_SetClipRect(canvas.get(), nullptr); // the renderer leaves its own clip set
                 SDL_FillRect(
-                    canvas.get(), &area,
+                    canvas.get(), &filled,
                     SDL_MapRGB(canvas->format, step.colour.r, step.colour.g, step.colour.b));
             }
             continue;
@@ -448,22 +506,23 @@ bool Renderer::composeLayer(const std::vector<Step>& still, int outputW, int out
         }
     }
     SDL_RenderFlush(soft.get());
-    if (!layer_ || layerW_ != outputW || layerH_ != outputH) {
+    if (!layer_ || layerW_ != area.w || layerH_ != area.h) {
         // Opaque like the pictures, so copying it needs no blending.
         layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                       outputW, outputH));
+                                       area.w, area.h));
         if (!layer_) {
             return false;
         }
         SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
-        layerW_ = outputW;
-        layerH_ = outputH;
+        layerW_ = area.w;
+        layerH_ = area.h;
     }
     if (SDL_UpdateTexture(layer_.get(), nullptr, canvas->pixels, canvas->pitch) != 0) {
         layer_.reset();
         return false;
     }
     layerSteps_ = still;
+    layerArea_ = area;
     return true;
 }
 
@@ -475,11 +534,11 @@ void Renderer::playOnWindow(const Step& step) {
             if (SDL_Surface* pixels = pixelsOf(image)) {
                 image.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
             }
+            image.pixels.reset(); // the texture holds them now
         }
         if (!image.texture) {
             return;
         }
-        image.drawnInFrame = frame_;
         texture = image.texture.get();
     }
     if (!white_) {

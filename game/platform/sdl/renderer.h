@@ -42,7 +42,6 @@ class Renderer {
         int designW = 0;      // a text's width at the canvas's size: its box never grows past it
         std::uint64_t id = 0; // tells renderings apart when one is freed and another made
         std::uint64_t usedInFrame = 0;
-        std::uint64_t drawnInFrame = 0; // last frame it was drawn on the window's renderer
     };
 
     // One drawing operation of a frame, in output pixels.
@@ -59,6 +58,7 @@ class Renderer {
         const Screen* screen = nullptr;
 
         SDL_Rect reach() const; // the output pixels the step can touch
+        Step movedBy(int dx, int dy) const;
         bool sameAs(const Step& o) const;
         std::uint64_t print() const;
     };
@@ -90,14 +90,16 @@ class Renderer {
     void play(const Step& step, SDL_Renderer* target, SDL_Texture* image, SDL_Texture* white);
     void playOnWindow(const Step& step);
     void present(int outputWidth, int outputHeight);
-    bool composeLayer(const std::vector<Step>& still, int outputWidth, int outputHeight);
+    // Composes the still steps after the black backdrop into a layer covering area.
+    bool composeLayer(const std::vector<Step>& still, std::size_t backdrop, const SDL_Rect& area);
 
     Image* text(const Font& font, const std::string& text, Rgb colour);
     Image* picture(const std::string& path);
     static SDL_Surface* pixelsOf(Image& image);
     void trimTextCache();
     void trimPictureCache();
-    void releaseImages();
+    void releasePixels();
+    void keepTexturesOf(const std::vector<const Step*>& onWindow);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
@@ -121,6 +123,7 @@ class Renderer {
     TexturePtr white_;
     bool softwareWindow_ = false; // the window is drawn by SDL's software renderer
     TexturePtr layer_;
+    SDL_Rect layerArea_{}; // where the layer goes in the output
     int layerW_ = 0;
     int layerH_ = 0;
 };

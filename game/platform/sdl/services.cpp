@@ -2,6 +2,7 @@
 
 #include "platform/sdl/checked_file.h"
 #include "platform/sdl/fullscreen.h"
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/quiet_libraries.h"
 #include "platform/sdl/wave_check.h"
 #include "screens/model/ui.h"
@@ -13,6 +14,14 @@
 #include <vector>
 
 namespace velmora::sdl {
+
+void ChunkFree::operator()(Mix_Chunk* chunk) const {
+    if (chunk != nullptr) {
+        if (const MixerLibrary* mixer = mixerLibrary()) {
+            mixer->freeChunk(chunk);
+        }
+    }
+}
 
 SdlAudio::SdlAudio(Assets& assets) : assets_(assets) {}
 
@@ -26,21 +35,28 @@ void SdlAudio::open() {
         std::fprintf(stderr, "velmora: no sound (%s)\n", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    std::string problem;
+    mixer_ = mixerLibrary(&problem);
+    if (mixer_ == nullptr) {
+        std::fprintf(stderr, "velmora: no sound (SDL_mixer: %s)\n", problem.c_str());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         std::fprintf(stderr, "velmora: no sound (%s)\n", Mix_GetError());
         // Left running, the subsystem keeps a thread that looks for new devices every second.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(1);
+    mixer_->allocateChannels(1);
     open_ = true;
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mixer_->haltChannel(-1);
         current_.reset();
-        Mix_CloseAudio();
+        mixer_->closeAudio();
     }
 }
 
@@ -61,20 +77,20 @@ bool SdlAudio::play(const std::string& path) {
     if (problem.empty()) {
         // Decoded by content, not by name: the cue files are RIFF WAVE under a .dat extension.
         // The chunk keeps its own converted copy, so the bytes may go afterwards.
-        next.reset(Mix_LoadWAV_RW(
+        next.reset(mixer_->loadWavRw(
             SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1));
         if (!next) {
             problem = std::string("cannot be decoded: ") + Mix_GetError();
         }
     }
     // The playing cue stops first, and only a stopped chunk is freed.
-    Mix_HaltChannel(0);
+    mixer_->haltChannel(0);
     current_.reset();
     if (!next) {
         assets_.report(path, problem);
         return true;
     }
-    if (Mix_PlayChannel(0, next.get(), 0) < 0) {
+    if (mixer_->playChannelTimed(0, next.get(), 0, -1) < 0) {
         return true;
     }
     current_ = std::move(next);

@@ -17,6 +17,8 @@
 
 namespace velmora::sdl {
 
+struct MixerLibrary;
+
 // Milliseconds since the program started, from the monotonic clock.
 class SteadyClock final : public Clock {
   public:
@@ -48,6 +50,7 @@ class SdlAudio final : public Audio {
     Assets& assets_;
     bool tried_ = false;
     bool open_ = false;
+    const MixerLibrary* mixer_ = nullptr;
     ChunkPtr current_;
 };
 
