@@ -33,6 +33,18 @@ std::string scaleTag(double scale) {
     return tag;
 }
 
+using StateAndScale = std::tuple<ScreenState, double>;
+
+// Every screen state at the window sizes players use.
+auto everyStateAndScale() {
+    return ::testing::Combine(::testing::ValuesIn(screenStates()),
+                              ::testing::Values(0.5, 1.0, 1.25, 2.0));
+}
+
+std::string stateAndScaleName(const ::testing::TestParamInfo<StateAndScale>& info) {
+    return testNameOf(std::get<0>(info.param).name) + "_" + scaleTag(std::get<1>(info.param));
+}
+
 // The frame darkened, frame lines in blue, ink in grey, ink on a line in red.
 sdl::SurfacePtr overlapPicture(const SDL_Surface& frame, const std::vector<std::uint8_t>& mask,
                                const std::vector<std::uint8_t>& ink) {
@@ -68,7 +80,7 @@ bool keepingPictures() {
     return env != nullptr && std::string(env) == "1";
 }
 
-class FrameCheck : public ::testing::TestWithParam<std::tuple<ScreenState, double>> {};
+class FrameCheck : public ::testing::TestWithParam<StateAndScale> {};
 
 TEST_P(FrameCheck, NoTextOnAFrameLine) {
     const auto& [state, scale] = GetParam();
@@ -105,18 +117,12 @@ TEST_P(FrameCheck, NoTextOnAFrameLine) {
     EXPECT_EQ(onShapes, 0) << "ink pixels on the screens' rectangles and lines";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, FrameCheck,
-                         ::testing::Combine(::testing::ValuesIn(screenStates()),
-                                            ::testing::Values(0.5, 1.0, 1.25, 2.0)),
-                         [](const auto& info) {
-                             return testNameOf(std::get<0>(info.param).name) + "_" +
-                                    scaleTag(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, FrameCheck, everyStateAndScale(), stateAndScaleName);
 
 // The part of a frame that stays is composed once in memory and what changes is drawn over it on
 // the window: a screen must look the same either way. Texts nudged by one colour level change,
 // so they and whatever lies over them go onto the window while the rest is composed anew.
-class LayerAndWindow : public ::testing::TestWithParam<std::tuple<ScreenState, double>> {};
+class LayerAndWindow : public ::testing::TestWithParam<StateAndScale> {};
 
 TEST_P(LayerAndWindow, DrawTheSameFrame) {
     const auto& [state, scale] = GetParam();
@@ -153,13 +159,8 @@ TEST_P(LayerAndWindow, DrawTheSameFrame) {
     EXPECT_EQ(differing, 0) << "pixels that differ by more than the nudge";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, LayerAndWindow,
-                         ::testing::Combine(::testing::ValuesIn(screenStates()),
-                                            ::testing::Values(0.5, 1.0, 1.25, 2.0)),
-                         [](const auto& info) {
-                             return testNameOf(std::get<0>(info.param).name) + "_" +
-                                    scaleTag(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, LayerAndWindow, everyStateAndScale(),
+                         stateAndScaleName);
 
 } // namespace
 } // namespace velmora::testing
