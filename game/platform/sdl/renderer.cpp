@@ -405,7 +405,12 @@ bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop
         }
     }
     SDL_RenderFlush(soft.get());
-    if (!layer_ || layerW_ != area.w || layerH_ != area.h) {
+    int layerW = 0;
+    int layerH = 0;
+    if (layer_) {
+        SDL_QueryTexture(layer_.get(), nullptr, nullptr, &layerW, &layerH);
+    }
+    if (layerW != area.w || layerH != area.h) {
         // Opaque like the pictures, so copying it needs no blending.
         layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
                                        area.w, area.h));
@@ -413,8 +418,6 @@ bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop
             return false;
         }
         SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
-        layerW_ = area.w;
-        layerH_ = area.h;
     }
     if (SDL_UpdateTexture(layer_.get(), nullptr, canvas->pixels, canvas->pitch) != 0) {
         layer_.reset();

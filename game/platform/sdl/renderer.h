@@ -124,8 +124,6 @@ class Renderer {
     bool softwareWindow_ = false; // the window is drawn by SDL's software renderer
     TexturePtr layer_;
     SDL_Rect layerArea_{}; // where the layer goes in the output
-    int layerW_ = 0;
-    int layerH_ = 0;
 };
 
 } // namespace velmora::sdl
