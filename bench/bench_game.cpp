@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    auto frontEnd = velmora::sdl::FrontEnd::create(error);
+    auto frontEnd = velmora::sdl::FrontEnd::create(
+        [&scene](velmora::Game& game) { velmora::bench::enterScene(game, scene); }, error);
     if (!frontEnd) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -59,6 +60,6 @@ int main(int argc, char** argv) {
             }
         });
     }
-    frontEnd->run([&scene](velmora::Game& game) { velmora::bench::enterScene(game, scene); });
+    frontEnd->run();
     return 0;
 }

@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
             clock, velmora::Platform{audio, boxes, display, links, metrics, random});
         velmora::bench::enterScene(*k.game, k.scene);
     }
-    Renderer painter(renderer.get(), fonts, assets);
+    Renderer painter(fonts, assets);
+    painter.attach(renderer.get());
 
     SurfacePtr canvasPicture(IMG_Load(assets.file("Hra/background.jpg").c_str()));
     if (!canvasPicture || canvasPicture->w != kCanvasWidth || canvasPicture->h != kCanvasHeight) {

@@ -45,7 +45,8 @@ class Ticker final : public velmora::Screen {
 
 int main() {
     std::string error;
-    auto frontEnd = velmora::sdl::FrontEnd::create(error);
+    // The ticker needs the front end's clock, so it comes on show once the front end is there.
+    auto frontEnd = velmora::sdl::FrontEnd::create([](velmora::Game&) {}, error);
     if (!frontEnd) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -55,7 +56,8 @@ int main() {
     const auto& clock = frontEnd->clock();
     game.ui().registerScreen("Ticker",
                              [&] { return std::make_unique<Ticker>(game.ui(), clock, late); });
-    frontEnd->run([](velmora::Game& g) { g.ui().dispatch([&] { g.ui().show("Ticker"); }); });
+    game.ui().dispatch([&] { game.ui().show("Ticker"); });
+    frontEnd->run();
     if (late.empty()) {
         return 1;
     }

@@ -4,11 +4,12 @@
 
 int main() {
     std::string error;
-    auto frontEnd = velmora::sdl::FrontEnd::create(error);
+    auto frontEnd =
+        velmora::sdl::FrontEnd::create([](velmora::Game& game) { game.start(); }, error);
     if (!frontEnd) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    frontEnd->run([](velmora::Game& game) { game.start(); });
+    frontEnd->run();
     return 0;
 }

@@ -54,12 +54,17 @@ OffscreenCanvas::OffscreenCanvas(double scale) : scale_(scale) {
         throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
     }
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
-    painter_ = std::make_unique<sdl::Renderer>(renderer_.get(), kit.fonts(), kit.assets());
+    painter_ = std::make_unique<sdl::Renderer>(kit.fonts(), kit.assets());
+    painter_->attach(renderer_.get());
 }
 
 SDL_Surface& OffscreenCanvas::draw(const Ui& ui) {
     painter_->draw(ui);
     return *surface_;
+}
+
+void OffscreenCanvas::prepare(const Ui& ui, int outputW, int outputH) {
+    painter_->prepare(ui, outputW, outputH);
 }
 
 sdl::SurfacePtr OffscreenCanvas::copy() const {

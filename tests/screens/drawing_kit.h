@@ -43,6 +43,9 @@ class OffscreenCanvas {
 
     // Draws one whole frame of the game and returns it. The surface stays the canvas's own.
     SDL_Surface& draw(const Ui& ui);
+    // Makes a frame for an output of the given size ahead of the next draw, as the game makes
+    // its first frame while the window's renderer is set up.
+    void prepare(const Ui& ui, int outputW, int outputH);
     SDL_Surface& surface() { return *surface_; }
     // A copy of the last frame, to keep.
     sdl::SurfacePtr copy() const;

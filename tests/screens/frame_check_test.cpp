@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 namespace velmora::testing {
@@ -119,6 +121,27 @@ TEST_P(FrameCheck, NoTextOnAFrameLine) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, FrameCheck, everyStateAndScale(), stateAndScaleName);
 
+// How many pixels of two frames of one size differ by more than two levels in some colour: a
+// text drawn over the layer may blend a level or two apart from one composed into it.
+int pixelsApart(const SDL_Surface& one, const SDL_Surface& other) {
+    int differing = 0;
+    for (int y = 0; y < one.h; ++y) {
+        for (int x = 0; x < one.w; ++x) {
+            const Uint32 a = pixelAt(one, x, y);
+            const Uint32 b = pixelAt(other, x, y);
+            for (int shift : {0, 8, 16}) {
+                const int ca = static_cast<int>((a >> shift) & 0xffu);
+                const int cb = static_cast<int>((b >> shift) & 0xffu);
+                if (std::abs(ca - cb) > 2) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
+}
+
 // The part of a frame that stays is composed once in memory and what changes is drawn over it on
 // the window: a screen must look the same either way. Texts nudged by one colour level change,
 // so they and whatever lies over them go onto the window while the rest is composed anew.
@@ -140,27 +163,62 @@ TEST_P(LayerAndWindow, DrawTheSameFrame) {
             }
         }
     }
-    const SDL_Surface& overdrawn = canvas.draw(h.ui());
-    int differing = 0;
-    for (int y = 0; y < overdrawn.h; ++y) {
-        for (int x = 0; x < overdrawn.w; ++x) {
-            const Uint32 a = pixelAt(*composed, x, y);
-            const Uint32 b = pixelAt(overdrawn, x, y);
-            for (int shift : {0, 8, 16}) {
-                const int ca = static_cast<int>((a >> shift) & 0xffu);
-                const int cb = static_cast<int>((b >> shift) & 0xffu);
-                if (std::abs(ca - cb) > 2) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0) << "pixels that differ by more than the nudge";
+    EXPECT_EQ(pixelsApart(*composed, canvas.draw(h.ui())), 0)
+        << "pixels that differ by more than the nudge";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, LayerAndWindow, everyStateAndScale(),
                          stateAndScaleName);
+
+// The first frame is made on another thread while the window's renderer is set up, then shown.
+// Shown, it is the frame a plain draw gives; made for a window that has since changed size, or for
+// a game that has since moved on, it is made again instead of shown.
+class PreparedFrame : public ::testing::TestWithParam<ScreenState> {};
+
+TEST_P(PreparedFrame, ShowsWhatAPlainDrawShows) {
+    constexpr double kScale = 1.25;
+    const int w = static_cast<int>(std::lround(kCanvasWidth * kScale));
+    const int h = static_cast<int>(std::lround(kCanvasHeight * kScale));
+    struct Case {
+        const char* name;
+        int preparedW;
+        int preparedH;
+        bool gameMovesOn;
+    };
+    const Case cases[] = {
+        {"made on another thread", w, h, false},
+        {"made for a smaller window", w / 2, h / 2, false},
+        {"made before the game moved on", w, h, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness harness(DrawingKit::instance().metrics());
+        GetParam().reach(harness);
+        ASSERT_FALSE(HasFailure()) << "the state was not reached";
+        OffscreenCanvas ahead(kScale);
+        std::thread([&] { ahead.prepare(harness.ui(), c.preparedW, c.preparedH); }).join();
+        if (c.gameMovesOn) {
+            const auto before = harness.ui().revision();
+            for (Screen* s : harness.ui().stack()) {
+                for (const Control& control : s->controls()) {
+                    if (control.kind == ControlKind::Label) {
+                        s->setColour(control.name, Rgb{1, 2, 3});
+                    }
+                }
+            }
+            if (harness.ui().revision() == before) {
+                continue; // no label to change
+            }
+        }
+        OffscreenCanvas plain(kScale);
+        EXPECT_EQ(pixelsApart(ahead.draw(harness.ui()), plain.draw(harness.ui())), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, PreparedFrame, ::testing::ValuesIn(screenStates()),
+                         [](const ::testing::TestParamInfo<ScreenState>& info) {
+                             return testNameOf(info.param.name);
+                         });
 
 } // namespace
 } // namespace velmora::testing

@@ -64,9 +64,9 @@ struct MapCanvas {
     MapCanvas(FontLibrary& fonts, Assets& assets)
         : metrics(fonts), surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
                                                                  SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface.get())),
-          painter(renderer.get(), fonts, assets),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())), painter(fonts, assets),
           game(clock, Platform{audio, messages, display, opener, metrics, random, nullptr}) {
+        painter.attach(renderer.get());
         game.ui().dispatch([&] { game.ui().load("Hra"); });
         game.ui().dispatch([&] {
             game.ui().unload("Intro");
@@ -119,6 +119,7 @@ TEST(FontFaults, WithoutLincolnTheSystemFaceMeasuresAndDrawsEveryLabel) {
     ::testing::internal::CaptureStderr();
     FontLibrary fonts(data / "fonts");
     Assets assets(data);
+    fonts.match(fonts::lincoln(18)); // the faces are looked for on a thread of their own
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no game fonts"), std::string::npos) << err;
 

@@ -127,15 +127,16 @@ SdlSession::~SdlSession() {
     SDL_Quit();
 }
 
-std::unique_ptr<FrontEnd> FrontEnd::create(std::string& error) {
+std::unique_ptr<FrontEnd> FrontEnd::create(const std::function<void(Game&)>& start,
+                                           std::string& error) {
     auto fe = std::make_unique<FrontEnd>(Token{});
-    if (!fe->init(error)) {
+    if (!fe->init(start, error)) {
         return nullptr;
     }
     return fe;
 }
 
-bool FrontEnd::init(std::string& error) {
+bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error) {
     returnLargeBuffersOnFree();
     session_ = std::make_unique<SdlSession>();
     if (!session_->ok()) {
@@ -144,13 +145,10 @@ bool FrontEnd::init(std::string& error) {
     }
     const DataDirChoice data = locateDataDir();
     assets_ = std::make_unique<Assets>(data.dir, data.found);
-    // fontconfig reads its configuration and font caches while SDL opens the window and sets up
-    // the renderer, which mostly waits on the display server and the GL driver. Without a data
-    // folder (said already) there are no game fonts to look for either.
-    auto fontsReady = std::async(std::launch::async, [dir = data.found ? assets_->root() / "fonts"
-                                                                       : std::filesystem::path()] {
-        return std::make_unique<FontLibrary>(dir);
-    });
+    // fontconfig reads its configuration and font caches on a thread of its own while the
+    // window opens. Without a data folder (said already) there are no game fonts to look for.
+    fonts_ = std::make_unique<FontLibrary>(data.found ? assets_->root() / "fonts"
+                                                      : std::filesystem::path());
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
     if (!window_) {
@@ -160,27 +158,38 @@ bool FrontEnd::init(std::string& error) {
     if (SurfacePtr icon = loadWindowIcon(*assets_)) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
+    metrics_ = std::make_unique<TtfMetrics>(*fonts_);
+    audio_ = std::make_unique<SdlAudio>(*assets_);
+    messages_ = std::make_unique<SdlMessageBox>(window_.get());
+    display_ = std::make_unique<SdlDisplay>(window_.get(), [this] { relayout(); });
+    trace_ = FileTrace::open(std::getenv("VELMORA_TRACE"));
+    painter_ = std::make_unique<Renderer>(*fonts_, *assets_);
+    cursors_ = std::make_unique<Cursors>(*assets_);
+    game_ = std::make_unique<Game>(clock_, Platform{*audio_, *messages_, *display_, opener_,
+                                                    *metrics_, random_, trace_.get()});
+    game_->ui().setCoalescing(true);
+    start(*game_);
+
+    // Setting up the window's renderer mostly waits on the GL driver: the first frame is made in
+    // memory meanwhile, on another thread, and only handed over and shown once it is there. The
+    // game stands still until then.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    auto firstFrame =
+        std::async(std::launch::async, [this, w, h] { painter_->prepare(game_->ui(), w, h); });
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
+    firstFrame.get();
     if (!renderer_) {
         error = std::string("velmora: cannot draw in the window: ") + SDL_GetError();
         return false;
     }
     // The canvas is the original's display: scaled and letterboxed to any window size.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
-
-    fonts_ = fontsReady.get();
-    metrics_ = std::make_unique<TtfMetrics>(*fonts_);
-    audio_ = std::make_unique<SdlAudio>(*assets_);
-    messages_ = std::make_unique<SdlMessageBox>(window_.get());
-    display_ = std::make_unique<SdlDisplay>(window_.get(), [this] { relayout(); });
-    trace_ = FileTrace::open(std::getenv("VELMORA_TRACE"));
-    painter_ = std::make_unique<Renderer>(renderer_.get(), *fonts_, *assets_);
-    cursors_ = std::make_unique<Cursors>(*assets_);
-    game_ = std::make_unique<Game>(clock_, Platform{*audio_, *messages_, *display_, opener_,
-                                                    *metrics_, random_, trace_.get()});
+    painter_->attach(renderer_.get());
     relayout();
     return true;
 }
@@ -307,10 +316,8 @@ void FrontEnd::handle(const SDL_Event& e) {
     }
 }
 
-void FrontEnd::run(const std::function<void(Game&)>& start) {
+void FrontEnd::run() {
     Ui& ui = game_->ui();
-    ui.setCoalescing(true);
-    start(*game_);
     while (!ui.ended()) {
         present();
         if (ui.ended()) {

@@ -39,8 +39,10 @@ class FrontEnd {
 
   public:
     explicit FrontEnd(Token) {}
-    // Null, with a one-line reason, when no window can be opened.
-    static std::unique_ptr<FrontEnd> create(std::string& error);
+    // Opens the window and starts the game with start, so that its first frame is ready as soon
+    // as the window's renderer is. Null, with a one-line reason, when no window can be opened.
+    static std::unique_ptr<FrontEnd> create(const std::function<void(Game&)>& start,
+                                            std::string& error);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -48,13 +50,13 @@ class FrontEnd {
     Game& game() { return *game_; }
     const SteadyClock& clock() const { return clock_; }
 
-    // Runs start inside the game's dispatch, then the loop until the program ends.
-    void run(const std::function<void(Game&)>& start);
+    // The loop, until the program ends.
+    void run();
     // Called once, right after the first frame is presented.
     void onFirstFrame(std::function<void()> f) { firstFrame_ = std::move(f); }
 
   private:
-    bool init(std::string& error);
+    bool init(const std::function<void(Game&)>& start, std::string& error);
     void handle(const SDL_Event& e);
     void relayout();
     void toggleFullscreen();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -24,12 +25,11 @@ std::string askedFamily(const Font& font) {
 
 } // namespace
 
-FontLibrary::FontLibrary(const std::filesystem::path& appFontDir) : finder_(appFontDir) {
+FontLibrary::FontLibrary(const std::filesystem::path& appFontDir)
+    : finding_(std::async(std::launch::async, [appFontDir] { return FontFinder(appFontDir); })) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
-    // Every game face is in place: a face that still goes missing is news worth a line.
-    reportSubstitutes_ = finder_.gameFacesUsable();
 }
 
 FontLibrary::~FontLibrary() {
@@ -37,8 +37,15 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
+const FontFinder& FontLibrary::finder() const {
+    if (!finder_) {
+        finder_.emplace(finding_.get());
+    }
+    return *finder_;
+}
+
 FontMatch FontLibrary::match(const Font& font) const {
-    return finder_.match(font);
+    return finder().match(font);
 }
 
 namespace {
@@ -88,7 +95,8 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     // A face the game asked for by name and did not get: said once, since the texts were laid
     // out for it and may be cut in another.
     const std::string family = askedFamily(font);
-    if (reportSubstitutes_ && family != "sans-serif" && !m.family.empty() &&
+    // Every game face is in place: a face that still goes missing is news worth a line.
+    if (finder().gameFacesUsable() && family != "sans-serif" && !m.family.empty() &&
         strcasecmp(m.family.c_str(), family.c_str()) != 0 && substituted_.insert(family).second) {
         std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n", family.c_str(),
                      m.family.c_str());

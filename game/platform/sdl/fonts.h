@@ -6,7 +6,9 @@
 #include "screens/model/font.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -18,6 +20,9 @@ namespace velmora::sdl {
 std::string fontconfigFamily(const Font& font);
 
 // Every face the game draws with, found by the platform's FontFinder and opened once with SDL_ttf.
+// The finder sets itself up (fontconfig reads its configuration and caches) on a thread of its
+// own from construction on, and the first face asked for waits for it: the window can open
+// meanwhile. One thread at a time uses the library.
 class FontLibrary {
   public:
     explicit FontLibrary(const std::filesystem::path& appFontDir);
@@ -44,11 +49,12 @@ class FontLibrary {
         Layout layout;
     };
     Entry& entry(const Font& font);
-    FontFinder finder_;
+    const FontFinder& finder() const;
+    mutable std::future<FontFinder> finding_;
+    mutable std::optional<FontFinder> finder_;
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
     std::set<std::string> substituted_;
-    bool reportSubstitutes_ = false;
 };
 
 // Text sizes measured with the very faces the renderer draws with.

@@ -28,12 +28,8 @@ TexturePtr makeWhitePixel(SDL_Renderer* renderer) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets)
-    : renderer_(renderer), fonts_(fonts), assets_(assets), metrics_(fonts) {
-    SDL_RendererInfo info{};
-    softwareWindow_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+Renderer::Renderer(FontLibrary& fonts, Assets& assets)
+    : fonts_(fonts), assets_(assets), metrics_(fonts) {}
 
 Renderer::Image* Renderer::picture(const std::string& path) {
     auto it = pictures_.find(path);
@@ -149,18 +145,36 @@ void Renderer::keepTexturesOf(const std::vector<const Step*>& onWindow) {
     }
 }
 
+void Renderer::attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    SDL_RendererInfo info{};
+    softwareWindow_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Renderer::draw(const Ui& ui) {
-    ++frame_;
     int outputW = 0;
     int outputH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    // Placing is done here, in output pixels; the logical size a caller set (it maps the mouse)
-    // is put back once the frame is shown.
-    int logicalW = 0;
-    int logicalH = 0;
-    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
-    if (logicalW != 0) {
-        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    if (!prepared_ || prepared_->revision != ui.revision() || prepared_->outputW != outputW ||
+        prepared_->outputH != outputH) {
+        prepare(ui, outputW, outputH);
+    }
+    show();
+    prepared_.reset();
+    trimTextCache();
+    trimPictureCache();
+    releasePixels();
+}
+
+void Renderer::prepare(const Ui& ui, int outputW, int outputH) {
+    ++frame_;
+    // Steps are placed in output pixels: after the output changed size, a control drawn anew
+    // has not changed.
+    if (outputW != sourcesOutputW_ || outputH != sourcesOutputH_) {
+        lastSources_.clear();
+        sourcesOutputW_ = outputW;
+        sourcesOutputH_ = outputH;
     }
     out_ = OutputScale::fit(outputW, outputH);
 
@@ -207,14 +221,8 @@ void Renderer::draw(const Ui& ui) {
         addTooltip(*tip);
     }
     noteChanges(ui);
-    present(outputW, outputH);
-
-    if (logicalW != 0) {
-        SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
-    }
-    trimTextCache();
-    trimPictureCache();
-    releasePixels();
+    plan(outputW, outputH);
+    prepared_->revision = ui.revision();
 }
 
 void Renderer::noteChanges(const Ui& ui) {
@@ -259,7 +267,11 @@ void Renderer::noteChanges(const Ui& ui) {
     lastSources_ = std::move(sources);
 }
 
-void Renderer::present(int outputW, int outputH) {
+void Renderer::plan(int outputW, int outputH) {
+    prepared_.emplace();
+    Frame& frame = *prepared_;
+    frame.outputW = outputW;
+    frame.outputH = outputH;
     // A step may move below every changing step that came before it when it touches none of
     // them: those make up the layer that is composed once and copied while it stays the same.
     std::vector<Step> still;
@@ -298,44 +310,98 @@ void Renderer::present(int outputW, int outputH) {
     }
     const SDL_Rect output{0, 0, outputW, outputH};
     area = intersect(area, output);
-    const bool layered = (layer_ && sameRect(layerArea_, area) && same(still, layerSteps_)) ||
-                         composeLayer(still, backdrop, area);
-    if (layered) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        if (!sameRect(area, output)) {
+    frame.area = area;
+    frame.layered = layer_ && sameRect(layerArea_, area) && same(still, layerSteps_);
+    if (!frame.layered) {
+        frame.layered = composeLayer(still, backdrop, area, frame);
+    }
+    if (frame.layered) {
+        frame.onWindow = std::move(moving);
+    } else {
+        for (const Step& step : steps_) {
+            frame.onWindow.push_back(&step);
+        }
+    }
+}
+
+void Renderer::show() {
+    // Placing was done in output pixels; the logical size a caller set (it maps the mouse) is put
+    // back once the frame is shown.
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    if (logicalW != 0) {
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    }
+    Frame& frame = *prepared_;
+    if (frame.newLayer && !takeLayer(frame)) {
+        frame.onWindow.clear();
+        for (const Step& step : steps_) {
+            frame.onWindow.push_back(&step);
+        }
+        frame.layered = false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame.layered) {
+        if (!sameRect(frame.area, SDL_Rect{0, 0, frame.outputW, frame.outputH})) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
         }
         if (layer_) {
-            SDL_RenderCopy(renderer_, layer_.get(), nullptr, &area);
+            SDL_RenderCopy(renderer_, layer_.get(), nullptr, &frame.area);
         }
-        keepTexturesOf(moving);
-        for (const Step* step : moving) {
-            playOnWindow(*step);
-        }
-    } else {
-        std::vector<const Step*> all;
-        for (const Step& step : steps_) {
-            all.push_back(&step);
-        }
-        keepTexturesOf(all);
-        for (const Step* step : all) {
-            playOnWindow(*step);
-        }
+    }
+    keepTexturesOf(frame.onWindow);
+    for (const Step* step : frame.onWindow) {
+        playOnWindow(*step);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    if (logicalW != 0) {
+        SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    }
+}
+
+bool Renderer::takeLayer(Frame& frame) {
+    // What the layer holds is known only once the window's renderer has it.
+    layerSteps_.clear();
+    layerArea_ = SDL_Rect{0, 0, 0, 0};
+    const SDL_Surface* canvas = frame.layerPixels.get();
+    if (canvas == nullptr) {
+        layer_.reset();
+    } else {
+        int layerW = 0;
+        int layerH = 0;
+        if (layer_) {
+            SDL_QueryTexture(layer_.get(), nullptr, nullptr, &layerW, &layerH);
+        }
+        if (layerW != canvas->w || layerH != canvas->h) {
+            // Opaque like the pictures, so copying it needs no blending.
+            layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_STATIC, canvas->w, canvas->h));
+            if (!layer_) {
+                return false;
+            }
+            SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+        }
+        if (SDL_UpdateTexture(layer_.get(), nullptr, canvas->pixels, canvas->pitch) != 0) {
+            layer_.reset();
+            return false;
+        }
+    }
+    frame.layerPixels.reset();
+    layerSteps_ = std::move(frame.layerSteps);
+    layerArea_ = frame.area;
+    return true;
 }
 
 bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop,
-                            const SDL_Rect& area) {
+                            const SDL_Rect& area, Frame& frame) {
     // Composed in memory: the window's renderer only ever copies the finished layer, so it
     // builds no drawing pipelines for it and holds no texture of what the layer shows.
-    layerSteps_.clear();
-    layerArea_ = SDL_Rect{0, 0, 0, 0};
     if (empty(area)) {
-        layer_.reset();
-        layerSteps_ = still;
+        frame.newLayer = true;
+        frame.layerSteps = still;
         return true;
     }
     SurfacePtr canvas(
@@ -405,26 +471,9 @@ bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop
         }
     }
     SDL_RenderFlush(soft.get());
-    int layerW = 0;
-    int layerH = 0;
-    if (layer_) {
-        SDL_QueryTexture(layer_.get(), nullptr, nullptr, &layerW, &layerH);
-    }
-    if (layerW != area.w || layerH != area.h) {
-        // Opaque like the pictures, so copying it needs no blending.
-        layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                       area.w, area.h));
-        if (!layer_) {
-            return false;
-        }
-        SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
-    }
-    if (SDL_UpdateTexture(layer_.get(), nullptr, canvas->pixels, canvas->pitch) != 0) {
-        layer_.reset();
-        return false;
-    }
-    layerSteps_ = still;
-    layerArea_ = area;
+    frame.newLayer = true;
+    frame.layerSteps = still;
+    frame.layerPixels = std::move(canvas);
     return true;
 }
 

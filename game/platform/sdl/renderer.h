@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,11 +26,18 @@ namespace velmora::sdl {
 // the window's renderer only while they are drawn there, so the layer is most of what is held.
 class Renderer {
   public:
-    Renderer(SDL_Renderer* renderer, FontLibrary& fonts, Assets& assets);
+    Renderer(FontLibrary& fonts, Assets& assets);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One whole frame: the stack bottom to top, the tooltip; then presented.
+    // The window's renderer, given before the first draw.
+    void attach(SDL_Renderer* renderer);
+    // Builds a frame for an output of the given size and composes its still part in memory. It
+    // uses nothing of the window's renderer, so the first frame can be made on another thread
+    // while that renderer is still being set up; the Ui must stay as it is meanwhile.
+    void prepare(const Ui& ui, int outputW, int outputH);
+    // One whole frame: the stack bottom to top, the tooltip; then presented. A prepared frame
+    // is shown as it is while the Ui and the output size are still the ones it was made for.
     void draw(const Ui& ui);
 
   private:
@@ -86,12 +94,30 @@ class Renderer {
     void add(Step step);
     void noteChanges(const Ui& ui);
 
+    // A frame made and not shown yet.
+    struct Frame {
+        std::uint64_t revision = 0;
+        int outputW = 0;
+        int outputH = 0;
+        SDL_Rect area{};                   // where the layer goes
+        bool layered = false;              // the layer, old or new, shows the still steps
+        bool newLayer = false;             // the still steps were composed again
+        std::vector<Step> layerSteps;      // what the new layer shows
+        SurfacePtr layerPixels;            // the new layer; null when it covers nothing
+        std::vector<const Step*> onWindow; // drawn on the window's renderer, over the layer
+    };
+
     // Playing the steps, on the window's renderer or on the layer's.
     void play(const Step& step, SDL_Renderer* target, SDL_Texture* image, SDL_Texture* white);
     void playOnWindow(const Step& step);
-    void present(int outputWidth, int outputHeight);
-    // Composes the still steps after the black backdrop into a layer covering area.
-    bool composeLayer(const std::vector<Step>& still, std::size_t backdrop, const SDL_Rect& area);
+    // Splits the steps into the layer and what is drawn over it.
+    void plan(int outputWidth, int outputHeight);
+    void show();
+    // Composes the still steps after the black backdrop into a new layer covering area.
+    bool composeLayer(const std::vector<Step>& still, std::size_t backdrop, const SDL_Rect& area,
+                      Frame& frame);
+    // Hands a newly composed layer to the window's renderer.
+    bool takeLayer(Frame& frame);
 
     Image* text(const Font& font, const std::string& text, Rgb colour);
     Image* picture(const std::string& path);
@@ -101,7 +127,7 @@ class Renderer {
     void releasePixels();
     void keepTexturesOf(const std::vector<const Step*>& onWindow);
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
     FontLibrary& fonts_;
     Assets& assets_;
     TtfMetrics metrics_;
@@ -117,6 +143,8 @@ class Renderer {
     std::uint64_t nextImageId_ = 0;
     // Controls seen to change while their screen showed: drawn over the layer, not into it.
     std::unordered_map<const void*, Source> lastSources_;
+    int sourcesOutputW_ = 0; // the output size lastSources_ were placed for
+    int sourcesOutputH_ = 0;
     std::unordered_set<const void*> changing_;
     const char tooltipSource_ = 0;
     std::vector<Step> layerSteps_; // what layer_ holds
@@ -124,6 +152,7 @@ class Renderer {
     bool softwareWindow_ = false; // the window is drawn by SDL's software renderer
     TexturePtr layer_;
     SDL_Rect layerArea_{}; // where the layer goes in the output
+    std::optional<Frame> prepared_;
 };
 
 } // namespace velmora::sdl
