@@ -105,9 +105,16 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     if (!m.file.empty()) {
         problem = checkFile(m.file, FileKind::Font);
     }
+    const MappedFile* bytes = nullptr;
     if (!m.file.empty() && problem.empty()) {
-        // SDL_ttf takes points at 72 dpi, so the pixel size goes in as it is.
-        e.font.reset(TTF_OpenFontIndex(m.file.c_str(), font.pixels(), m.index));
+        bytes = bytesOf(m.file, problem);
+    }
+    if (bytes != nullptr) {
+        // From memory: a glyph is read without a seek and a read of the file each. SDL_ttf takes
+        // points at 72 dpi, so the pixel size goes in as it is.
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(bytes->bytes().data(), static_cast<int>(bytes->bytes().size()));
+        e.font.reset(rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, font.pixels(), m.index) : nullptr);
     }
     if (!e.font) {
         std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", font.face.c_str(),
@@ -124,6 +131,16 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
         e.layout = inkLayout(e.font.get());
     }
     return fonts_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+const MappedFile* FontLibrary::bytesOf(const std::string& file, std::string& problem) {
+    if (const auto it = files_.find(file); it != files_.end()) {
+        return it->second.get();
+    }
+    // The finder names files in UTF-8.
+    auto bytes =
+        MappedFile::open(std::filesystem::path(std::u8string(file.begin(), file.end())), problem);
+    return bytes ? files_.emplace(file, std::move(bytes)).first->second.get() : nullptr;
 }
 
 TTF_Font* FontLibrary::get(const Font& font) {

@@ -3,11 +3,13 @@
 #include "platform/platform.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/host.h"
 #include "screens/model/font.h"
 
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,6 +54,9 @@ class FontLibrary {
     const FontFinder& finder() const;
     mutable std::future<FontFinder> finding_;
     mutable std::optional<FontFinder> finder_;
+    // A face file's bytes, kept for as long as any face opened from it.
+    const MappedFile* bytesOf(const std::string& file, std::string& problem);
+    std::map<std::string, std::unique_ptr<MappedFile>> files_;
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
     std::set<std::string> substituted_;

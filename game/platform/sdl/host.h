@@ -1,9 +1,13 @@
 #pragma once
 
 // What the host system tells the front end: where an installed game keeps its data, and
-// whether there is a desktop to open a window on.
+// whether there is a desktop to open a window on; and how it reads a file in place.
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace velmora::sdl {
@@ -17,5 +21,30 @@ bool desktopAvailable();
 // Makes the C library give large buffers (decoded pictures, textures of the software GL driver)
 // back to the system when they are freed, instead of keeping them for reuse.
 void returnLargeBuffersOnFree();
+
+// A file's bytes, read-only, for as long as the object lives. Mapped rather than read, so a font
+// face reads its glyphs from memory without a call to the system each, and only the parts read
+// take memory, shared with the system's file cache.
+class MappedFile {
+    struct Token {
+        explicit Token() = default;
+    };
+
+  public:
+    // Null, with the reason, when the file cannot be mapped (an empty file cannot).
+    static std::unique_ptr<MappedFile> open(const std::filesystem::path& file,
+                                            std::string& problem);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    MappedFile(Token, const std::byte* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::span<const std::byte> bytes() const { return {data_, size_}; }
+
+  private:
+    const std::byte* data_;
+    std::size_t size_;
+};
 
 } // namespace velmora::sdl

@@ -1,10 +1,16 @@
 #include "platform/sdl/host.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace velmora::sdl {
 
@@ -33,6 +39,37 @@ void returnLargeBuffersOnFree() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, kLargeBlock);
 #endif
+}
+
+std::unique_ptr<MappedFile> MappedFile::open(const std::filesystem::path& file,
+                                             std::string& problem) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode) || st.st_size <= 0) {
+        problem = "not a file with contents";
+    } else {
+        data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data == MAP_FAILED) {
+            problem = std::strerror(errno);
+        }
+    }
+    ::close(fd); // the mapping stays
+    if (data == MAP_FAILED) {
+        return nullptr;
+    }
+    return std::make_unique<MappedFile>(Token{}, static_cast<const std::byte*>(data),
+                                        static_cast<std::size_t>(st.st_size));
+}
+
+MappedFile::~MappedFile() {
+    munmap(const_cast<std::byte*>(data_), size_);
 }
 
 } // namespace velmora::sdl
