@@ -42,7 +42,10 @@ TEST(BrokenFaces, AFontFileThatIsNoFaceIsNamedOnce) {
                   dir / "Lincoln-Bold.ttf");
     std::ofstream(dir / "Lincoln-Regular.ttf", std::ios::binary) << std::string(58760, '\x5A');
     ::testing::internal::CaptureStderr();
-    { FontLibrary fonts(dir); }
+    {
+        FontLibrary fonts(dir);
+        fonts.match(fonts::lincoln(20)); // the faces are looked for when the first is asked for
+    }
     const std::string err = ::testing::internal::GetCapturedStderr();
     fs::remove_all(dir);
     EXPECT_EQ(err, "velmora: cannot use " + (dir / "Lincoln-Regular.ttf").string() +

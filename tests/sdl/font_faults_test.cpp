@@ -119,7 +119,7 @@ TEST(FontFaults, WithoutLincolnTheSystemFaceMeasuresAndDrawsEveryLabel) {
     ::testing::internal::CaptureStderr();
     FontLibrary fonts(data / "fonts");
     Assets assets(data);
-    fonts.match(fonts::lincoln(18)); // the faces are looked for on a thread of their own
+    fonts.match(fonts::lincoln(18)); // the faces are looked for when the first is asked for
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no game fonts"), std::string::npos) << err;
 

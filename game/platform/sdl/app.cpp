@@ -145,8 +145,7 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     }
     const DataDirChoice data = locateDataDir();
     assets_ = std::make_unique<Assets>(data.dir, data.found);
-    // fontconfig reads its configuration and font caches on a thread of its own while the
-    // window opens. Without a data folder (said already) there are no game fonts to look for.
+    // Without a data folder (said already) there are no game fonts to look for.
     fonts_ = std::make_unique<FontLibrary>(data.found ? assets_->root() / "fonts"
                                                       : std::filesystem::path());
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -170,9 +169,9 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     game_->ui().setCoalescing(true);
     start(*game_);
 
-    // Setting up the window's renderer mostly waits on the GL driver: the first frame is made in
-    // memory meanwhile, on another thread, and only handed over and shown once it is there. The
-    // game stands still until then.
+    // Setting up the window's renderer mostly waits on the GL driver: the first frame (and with
+    // it fontconfig's set-up) is made in memory meanwhile, on another thread, and only handed
+    // over and shown once it is there. The game stands still until then.
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);

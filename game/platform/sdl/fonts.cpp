@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <future>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -25,8 +24,7 @@ std::string askedFamily(const Font& font) {
 
 } // namespace
 
-FontLibrary::FontLibrary(const std::filesystem::path& appFontDir)
-    : finding_(std::async(std::launch::async, [appFontDir] { return FontFinder(appFontDir); })) {
+FontLibrary::FontLibrary(const std::filesystem::path& appFontDir) : appFontDir_(appFontDir) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
@@ -39,7 +37,7 @@ FontLibrary::~FontLibrary() {
 
 const FontFinder& FontLibrary::finder() const {
     if (!finder_) {
-        finder_.emplace(finding_.get());
+        finder_.emplace(appFontDir_);
     }
     return *finder_;
 }

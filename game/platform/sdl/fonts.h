@@ -7,7 +7,6 @@
 #include "screens/model/font.h"
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,9 +21,9 @@ namespace velmora::sdl {
 std::string fontconfigFamily(const Font& font);
 
 // Every face the game draws with, found by the platform's FontFinder and opened once with SDL_ttf.
-// The finder sets itself up (fontconfig reads its configuration and caches) on a thread of its
-// own from construction on, and the first face asked for waits for it: the window can open
-// meanwhile. One thread at a time uses the library.
+// The finder sets itself up (fontconfig reads its configuration and caches) when the first face
+// is asked for, on whichever thread asks: the game's first frame is made on a thread of its own.
+// One thread at a time uses the library.
 class FontLibrary {
   public:
     explicit FontLibrary(const std::filesystem::path& appFontDir);
@@ -52,7 +51,7 @@ class FontLibrary {
     };
     Entry& entry(const Font& font);
     const FontFinder& finder() const;
-    mutable std::future<FontFinder> finding_;
+    std::filesystem::path appFontDir_;
     mutable std::optional<FontFinder> finder_;
     // A face file's bytes, kept for as long as any face opened from it.
     const MappedFile* bytesOf(const std::string& file, std::string& problem);
