@@ -315,13 +315,15 @@ void Renderer::plan(int outputW, int outputH) {
     if (!frame.layered) {
         frame.layered = composeLayer(still, backdrop, area, frame);
     }
-    if (frame.layered) {
-        frame.onWindow = std::move(moving);
-    } else {
-        for (const Step& step : steps_) {
-            frame.onWindow.push_back(&step);
-        }
+    frame.onWindow = frame.layered ? std::move(moving) : everyStep();
+}
+
+std::vector<const Renderer::Step*> Renderer::everyStep() const {
+    std::vector<const Step*> all;
+    for (const Step& step : steps_) {
+        all.push_back(&step);
     }
+    return all;
 }
 
 void Renderer::show() {
@@ -335,10 +337,7 @@ void Renderer::show() {
     }
     Frame& frame = *prepared_;
     if (frame.newLayer && !takeLayer(frame)) {
-        frame.onWindow.clear();
-        for (const Step& step : steps_) {
-            frame.onWindow.push_back(&step);
-        }
+        frame.onWindow = everyStep();
         frame.layered = false;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

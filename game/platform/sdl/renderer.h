@@ -112,6 +112,8 @@ class Renderer {
     void playOnWindow(const Step& step);
     // Splits the steps into the layer and what is drawn over it.
     void plan(int outputWidth, int outputHeight);
+    // Every step, for drawing them all on the window when there is no layer.
+    std::vector<const Step*> everyStep() const;
     void show();
     // Composes the still steps after the black backdrop into a new layer covering area.
     bool composeLayer(const std::vector<Step>& still, std::size_t backdrop, const SDL_Rect& area,
