@@ -15,6 +15,7 @@ struct OutputScale {
     int height = 768;
 
     static OutputScale fit(int outputWidth, int outputHeight);
+    friend bool operator==(const OutputScale&, const OutputScale&) = default;
 
     bool identity() const { return scale == 1.0 && left == 0 && top == 0; }
     int x(int canvasX) const;

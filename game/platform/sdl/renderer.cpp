@@ -169,14 +169,13 @@ void Renderer::draw(const Ui& ui) {
 
 void Renderer::prepare(const Ui& ui, int outputW, int outputH) {
     ++frame_;
-    // Steps are placed in output pixels: after the output changed size, a control drawn anew
+    // Steps are placed in output pixels: once the canvas lands elsewhere, a control drawn anew
     // has not changed.
-    if (outputW != sourcesOutputW_ || outputH != sourcesOutputH_) {
+    const OutputScale out = OutputScale::fit(outputW, outputH);
+    if (!(out == out_)) {
         lastSources_.clear();
-        sourcesOutputW_ = outputW;
-        sourcesOutputH_ = outputH;
     }
-    out_ = OutputScale::fit(outputW, outputH);
+    out_ = out;
 
     steps_.clear();
     source_ = nullptr;
@@ -365,7 +364,7 @@ bool Renderer::takeLayer(Frame& frame) {
     // What the layer holds is known only once the window's renderer has it.
     layerSteps_.clear();
     layerArea_ = SDL_Rect{0, 0, 0, 0};
-    const SDL_Surface* canvas = frame.layerPixels.get();
+    const SDL_Surface* canvas = frame.newLayer->pixels.get();
     if (canvas == nullptr) {
         layer_.reset();
     } else {
@@ -388,9 +387,9 @@ bool Renderer::takeLayer(Frame& frame) {
             return false;
         }
     }
-    frame.layerPixels.reset();
-    layerSteps_ = std::move(frame.layerSteps);
+    layerSteps_ = std::move(frame.newLayer->steps);
     layerArea_ = frame.area;
+    frame.newLayer.reset();
     return true;
 }
 
@@ -399,8 +398,7 @@ bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop
     // Composed in memory: the window's renderer only ever copies the finished layer, so it
     // builds no drawing pipelines for it and holds no texture of what the layer shows.
     if (empty(area)) {
-        frame.newLayer = true;
-        frame.layerSteps = still;
+        frame.newLayer.emplace(Frame::NewLayer{still, nullptr});
         return true;
     }
     SurfacePtr canvas(
@@ -470,9 +468,7 @@ bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop
         }
     }
     SDL_RenderFlush(soft.get());
-    frame.newLayer = true;
-    frame.layerSteps = still;
-    frame.layerPixels = std::move(canvas);
+    frame.newLayer.emplace(Frame::NewLayer{still, std::move(canvas)});
     return true;
 }
 

@@ -99,11 +99,13 @@ class Renderer {
         std::uint64_t revision = 0;
         int outputW = 0;
         int outputH = 0;
-        SDL_Rect area{};                   // where the layer goes
-        bool layered = false;              // the layer, old or new, shows the still steps
-        bool newLayer = false;             // the still steps were composed again
-        std::vector<Step> layerSteps;      // what the new layer shows
-        SurfacePtr layerPixels;            // the new layer; null when it covers nothing
+        SDL_Rect area{};      // where the layer goes
+        bool layered = false; // the layer, old or new, shows the still steps
+        struct NewLayer {
+            std::vector<Step> steps; // what it shows
+            SurfacePtr pixels;       // null when it covers nothing
+        };
+        std::optional<NewLayer> newLayer;  // the still steps, composed again
         std::vector<const Step*> onWindow; // drawn on the window's renderer, over the layer
     };
 
@@ -145,8 +147,6 @@ class Renderer {
     std::uint64_t nextImageId_ = 0;
     // Controls seen to change while their screen showed: drawn over the layer, not into it.
     std::unordered_map<const void*, Source> lastSources_;
-    int sourcesOutputW_ = 0; // the output size lastSources_ were placed for
-    int sourcesOutputH_ = 0;
     std::unordered_set<const void*> changing_;
     const char tooltipSource_ = 0;
     std::vector<Step> layerSteps_; // what layer_ holds

@@ -36,24 +36,24 @@ void SdlAudio::open() {
         return;
     }
     std::string problem;
-    mixer_ = mixerLibrary(&problem);
-    if (mixer_ == nullptr) {
+    const MixerLibrary* mixer = mixerLibrary(&problem);
+    if (mixer == nullptr) {
         std::fprintf(stderr, "velmora: no sound (SDL_mixer: %s)\n", problem.c_str());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         std::fprintf(stderr, "velmora: no sound (%s)\n", Mix_GetError());
         // Left running, the subsystem keeps a thread that looks for new devices every second.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    mixer_->allocateChannels(1);
-    open_ = true;
+    mixer->allocateChannels(1);
+    mixer_ = mixer;
 }
 
 SdlAudio::~SdlAudio() {
-    if (open_) {
+    if (mixer_ != nullptr) {
         mixer_->haltChannel(-1);
         current_.reset();
         mixer_->closeAudio();
@@ -63,7 +63,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::play(const std::string& path) {
     open();
     // No device, a missing file or a bad one: silence, and the game goes on as if it played.
-    if (!open_) {
+    if (mixer_ == nullptr) {
         return true;
     }
     // Read whole, but only a regular file of a sound's size whose header promises a short cue:

@@ -44,13 +44,12 @@ class SdlAudio final : public Audio {
     bool play(const std::string& path) override;
     // Opens the audio device, once; the first cue does it if nobody did before.
     void open();
-    bool deviceOpen() const { return open_; }
+    bool deviceOpen() const { return mixer_ != nullptr; }
 
   private:
     Assets& assets_;
     bool tried_ = false;
-    bool open_ = false;
-    const MixerLibrary* mixer_ = nullptr;
+    const MixerLibrary* mixer_ = nullptr; // set once the device is open
     ChunkPtr current_;
 };
 
