@@ -29,6 +29,12 @@ struct SwitchCase {
     std::int32_t fields;
 };
 
+// Named by what it tries: printed as bytes, a case's name would hold an address and padding and
+// change between listing the tests and running them.
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Switch : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(Switch, FollowsTheTemplateApplyStoreAnnounceSteps) {

@@ -20,6 +20,12 @@ struct Answer {
     bool switchesDisplay;
 };
 
+// Named by the answer clicked: printed as bytes, the name would hold an address and padding and
+// change between listing the tests and running them.
+void PrintTo(const Answer& a, std::ostream* os) {
+    *os << a.control;
+}
+
 class StartUp : public ::testing::TestWithParam<Answer> {
   protected:
     Harness h;
