@@ -64,6 +64,9 @@ def unpack(zip_path, work):
 def wine_env():
     env = dict(os.environ)
     env.setdefault("WINEDEBUG", "-all")
+    # Wine reads Unix file names in the locale's character set: in plain C it cannot start a
+    # program from a folder named in Czech at all.
+    env["LC_ALL"] = "C.UTF-8"
     return env
 
 
@@ -134,7 +137,8 @@ def fight_once(game):
 
 
 def game_check(args):
-    work = tempfile.mkdtemp(prefix="velmora-wine-", dir=args.work)
+    # A Czech player's folder: every file the game opens lies under a name outside ASCII.
+    work = tempfile.mkdtemp(prefix="velmora-wine-hráč-", dir=args.work)
     try:
         folder = unpack(args.zip, work)
         exe = os.path.join(folder, "velmora.exe")

@@ -19,6 +19,10 @@ std::string utf8Path(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+fs::path pathFromUtf8(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 fs::path firstExistingDir(const std::vector<fs::path>& candidates) {
     for (const auto& dir : candidates) {
         std::error_code ec;
@@ -93,8 +97,7 @@ fs::path findDataDir() {
 }
 
 fs::path Assets::file(const std::string& relative) const {
-    // The names are UTF-8; said so, they also reach Windows intact, not through its code page.
-    return root_ / fs::path(std::u8string(relative.begin(), relative.end()));
+    return root_ / pathFromUtf8(relative);
 }
 
 void Assets::report(const std::string& relative, const std::string& why) {

@@ -12,6 +12,9 @@ std::filesystem::path firstExistingDir(const std::vector<std::filesystem::path>&
 
 // A path as UTF-8 text, the form SDL and its libraries take file names in on every system.
 std::string utf8Path(const std::filesystem::path& path);
+// The path a UTF-8 name stands for. Said so, it reaches Windows intact: a path made straight from
+// a std::string goes through the narrow code page there.
+std::filesystem::path pathFromUtf8(const std::string& text);
 
 // A folder that holds at least one of the game's data folders (pictures, pointers, sound, ...).
 bool isDataDir(const std::filesystem::path& dir);

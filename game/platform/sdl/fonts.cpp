@@ -1,5 +1,6 @@
 #include "platform/sdl/fonts.h"
 
+#include "platform/sdl/assets.h"
 #include "platform/sdl/checked_file.h"
 
 #include <strings.h>
@@ -101,7 +102,7 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     }
     std::string problem;
     if (!m.file.empty()) {
-        problem = checkFile(m.file, FileKind::Font);
+        problem = checkFile(pathFromUtf8(m.file), FileKind::Font);
     }
     const MappedFile* bytes = nullptr;
     if (!m.file.empty() && problem.empty()) {
@@ -135,9 +136,7 @@ const MappedFile* FontLibrary::bytesOf(const std::string& file, std::string& pro
     if (const auto it = files_.find(file); it != files_.end()) {
         return it->second.get();
     }
-    // The finder names files in UTF-8.
-    auto bytes =
-        MappedFile::open(std::filesystem::path(std::u8string(file.begin(), file.end())), problem);
+    auto bytes = MappedFile::open(pathFromUtf8(file), problem);
     return bytes ? files_.emplace(file, std::move(bytes)).first->second.get() : nullptr;
 }
 
