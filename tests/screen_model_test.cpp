@@ -271,9 +271,15 @@ TEST_F(ScreenModel, ATimerTickThatChangesNothingCostsNoRedraw) {
 }
 
 struct Typing {
+    const char* what;
     std::string typed;
     std::string expected;
 };
+
+// Named by what they try: the typed bytes hold control characters and broken UTF-8.
+void PrintTo(const Typing& t, std::ostream* os) {
+    *os << t.what;
+}
 
 class TextBoxTyping : public ScreenModel, public ::testing::WithParamInterface<Typing> {};
 
@@ -284,19 +290,22 @@ TEST_P(TextBoxTyping, KeepsAtMostFourteenCharactersAndNoControlCharacters) {
     EXPECT_EQ(h.text("probe", "box"), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, TextBoxTyping,
-                         ::testing::Values(Typing{"Žluťoučký kůň", "Žluťoučký kůň"},
-                                           Typing{"Příliš dlouhé jméno hrdiny", "Příliš dlouhé "},
-                                           Typing{"a\tb\nc\x7f"
-                                                  "d",
-                                                  "abcd"},
-                                           Typing{"   ", "   "},
-                                           Typing{"🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉", "🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉"},
-                                           Typing{"e\xcc\x81"
-                                                  "e\xcc\x81",
-                                                  "e\xcc\x81"
-                                                  "e\xcc\x81"},
-                                           Typing{"ok\xff\xfe", "ok"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, TextBoxTyping,
+    ::testing::Values(Typing{"Czech letters", "Žluťoučký kůň", "Žluťoučký kůň"},
+                      Typing{"too long", "Příliš dlouhé jméno hrdiny", "Příliš dlouhé "},
+                      Typing{"control characters",
+                             "a\tb\nc\x7f"
+                             "d",
+                             "abcd"},
+                      Typing{"spaces only", "   ", "   "},
+                      Typing{"characters outside the BMP", "🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉", "🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉🐉"},
+                      Typing{"combining accents",
+                             "e\xcc\x81"
+                             "e\xcc\x81",
+                             "e\xcc\x81"
+                             "e\xcc\x81"},
+                      Typing{"broken UTF-8", "ok\xff\xfe", "ok"}));
 
 TEST_F(ScreenModel, TextBoxEditingKeys) {
     run([&] { h.ui().show("probe"); });

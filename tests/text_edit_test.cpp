@@ -16,6 +16,10 @@ struct Typed {
     std::string expected;
 };
 
+void PrintTo(const Typed& t, std::ostream* os) {
+    *os << t.what;
+}
+
 class TextBoxFilter : public ::testing::TestWithParam<Typed> {};
 
 // The face of these cases draws everything but the private-use letter U+E000.
