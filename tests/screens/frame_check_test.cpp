@@ -170,6 +170,31 @@ TEST_P(LayerAndWindow, DrawTheSameFrame) {
 INSTANTIATE_TEST_SUITE_P(EveryStateAndScale, LayerAndWindow, everyStateAndScale(),
                          stateAndScaleName);
 
+// The journey's pictures change while its screen shows, so each is drawn over the layer, in the
+// texture the one before it left. Every frame is still the one a fresh draw of it gives.
+TEST(Journey, EachPictureOverTheLayerIsTheOneAFreshDrawShows) {
+    const auto& states = screenStates();
+    const auto start = std::find_if(states.begin(), states.end(),
+                                    [](const ScreenState& s) { return s.name == "cesta-1"; });
+    ASSERT_NE(start, states.end());
+    for (double scale : {1.0, 1.25}) {
+        SCOPED_TRACE(scaleTag(scale));
+        Harness h(DrawingKit::instance().metrics());
+        start->reach(h);
+        OffscreenCanvas running(scale);
+        sdl::SurfacePtr last = sdl::SurfacePtr(SDL_DuplicateSurface(&running.draw(h.ui())));
+        for (int picture = 2; picture <= 5; ++picture) {
+            SCOPED_TRACE("picture " + std::to_string(picture));
+            h.advance(800);
+            const SDL_Surface& frame = running.draw(h.ui());
+            ASSERT_GT(pixelsApart(frame, *last), 0) << "the journey did not move on";
+            OffscreenCanvas fresh(scale);
+            EXPECT_EQ(pixelsApart(frame, fresh.draw(h.ui())), 0);
+            last = running.copy();
+        }
+    }
+}
+
 // The first frame is made on another thread while the window's renderer is set up, then shown.
 // Shown, it is the frame a plain draw gives; made for a window that has since changed size, or for
 // a game that has since moved on, it is made again instead of shown.

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/image_loader.h"
 #include "platform/sdl/rects.h"
+#include "platform/sdl/texture_upload.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,19 +131,49 @@ void Renderer::releasePixels() {
 
 void Renderer::keepTexturesOf(const std::vector<const Step*>& onWindow) {
     // A texture stays only while the window's renderer draws it (what changes); the rest lives
-    // in the layer. Dropped before the frame's new ones are made, so a journey's next picture
-    // never meets the last one.
+    // in the layer. A picture's texture that goes out of view is offered to this frame's new
+    // pictures: the GL driver frees a texture only once the frame that drew it is done, so a
+    // journey's next picture in a new texture would meet the last one in memory.
     std::unordered_set<const Image*> drawn;
     for (const Step* step : onWindow) {
         drawn.insert(step->image);
     }
     for (auto* images : {&pictures_, &texts_}) {
         for (auto& [key, image] : *images) {
-            if (drawn.count(&image) == 0) {
+            if (!image.texture || drawn.count(&image) != 0) {
+                continue;
+            }
+            if (images == &pictures_) {
+                spare_.push_back(std::move(image.texture));
+            } else {
                 image.texture.reset();
             }
         }
     }
+}
+
+TexturePtr Renderer::textureOf(SDL_Surface& pixels) {
+    if (!isPlainOpaque(pixels)) {
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer_, &pixels));
+    }
+    const auto fits = [&](const TexturePtr& t) {
+        Uint32 format = 0;
+        int w = 0;
+        int h = 0;
+        return SDL_QueryTexture(t.get(), &format, nullptr, &w, &h) == 0 &&
+               format == kOpaqueTextureFormat && w == pixels.w && h == pixels.h;
+    };
+    TexturePtr texture;
+    if (const auto it = std::find_if(spare_.begin(), spare_.end(), fits); it != spare_.end()) {
+        texture = std::move(*it);
+        spare_.erase(it);
+    } else {
+        texture = makeOpaqueTexture(renderer_, pixels.w, pixels.h);
+    }
+    if (!texture || !uploadInBands(texture.get(), pixels)) {
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer_, &pixels));
+    }
+    return texture;
 }
 
 void Renderer::attach(SDL_Renderer* renderer) {
@@ -353,6 +384,7 @@ void Renderer::show() {
     for (const Step* step : frame.onWindow) {
         playOnWindow(*step);
     }
+    spare_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     if (logicalW != 0) {
@@ -478,7 +510,7 @@ void Renderer::playOnWindow(const Step& step) {
         Image& image = *step.image;
         if (!image.texture) {
             if (SDL_Surface* pixels = pixelsOf(image)) {
-                image.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
+                image.texture = textureOf(*pixels);
             }
             image.pixels.reset(); // the texture holds them now
         }

@@ -130,6 +130,8 @@ class Renderer {
     void trimPictureCache();
     void releasePixels();
     void keepTexturesOf(const std::vector<const Step*>& onWindow);
+    // A texture on the window's renderer for a picture's or a text's pixels.
+    TexturePtr textureOf(SDL_Surface& pixels);
 
     SDL_Renderer* renderer_ = nullptr;
     FontLibrary& fonts_;
@@ -153,7 +155,8 @@ class Renderer {
     TexturePtr white_;
     bool softwareWindow_ = false; // the window is drawn by SDL's software renderer
     TexturePtr layer_;
-    SDL_Rect layerArea_{}; // where the layer goes in the output
+    std::vector<TexturePtr> spare_; // pictures' textures gone out of view, during one frame
+    SDL_Rect layerArea_{};          // where the layer goes in the output
     std::optional<Frame> prepared_;
 };
 
