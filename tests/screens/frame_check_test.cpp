@@ -182,7 +182,8 @@ TEST(Journey, EachPictureOverTheLayerIsTheOneAFreshDrawShows) {
         Harness h(DrawingKit::instance().metrics());
         start->reach(h);
         OffscreenCanvas running(scale);
-        sdl::SurfacePtr last = sdl::SurfacePtr(SDL_DuplicateSurface(&running.draw(h.ui())));
+        running.draw(h.ui());
+        sdl::SurfacePtr last = running.copy();
         for (int picture = 2; picture <= 5; ++picture) {
             SCOPED_TRACE("picture " + std::to_string(picture));
             h.advance(800);

@@ -101,13 +101,7 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
                      m.family.c_str());
     }
     std::string problem;
-    if (!m.file.empty()) {
-        problem = checkFile(pathFromUtf8(m.file), FileKind::Font);
-    }
-    const MappedFile* bytes = nullptr;
-    if (!m.file.empty() && problem.empty()) {
-        bytes = bytesOf(m.file, problem);
-    }
+    const MappedFile* bytes = m.file.empty() ? nullptr : bytesOf(m.file, problem);
     if (bytes != nullptr) {
         // From memory: a glyph is read without a seek and a read of the file each. SDL_ttf takes
         // points at 72 dpi, so the pixel size goes in as it is.
@@ -136,7 +130,10 @@ const MappedFile* FontLibrary::bytesOf(const std::string& file, std::string& pro
     if (const auto it = files_.find(file); it != files_.end()) {
         return it->second.get();
     }
-    auto bytes = MappedFile::open(pathFromUtf8(file), problem);
+    // Checked once, when first mapped: every size of the face then reads the same bytes.
+    const std::filesystem::path path = pathFromUtf8(file);
+    problem = checkFile(path, FileKind::Font);
+    auto bytes = problem.empty() ? MappedFile::open(path, problem) : nullptr;
     return bytes ? files_.emplace(file, std::move(bytes)).first->second.get() : nullptr;
 }
 

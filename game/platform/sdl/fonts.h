@@ -53,7 +53,8 @@ class FontLibrary {
     const FontFinder& finder() const;
     std::filesystem::path appFontDir_;
     mutable std::optional<FontFinder> finder_;
-    // A face file's bytes, kept for as long as any face opened from it.
+    // A face file's bytes, checked and mapped once and kept for as long as the library; null,
+    // with the reason, when the file is unfit.
     const MappedFile* bytesOf(const std::string& file, std::string& problem);
     std::map<std::string, std::unique_ptr<MappedFile>> files_;
     using Key = std::tuple<std::string, int, bool>;

@@ -138,16 +138,14 @@ void Renderer::keepTexturesOf(const std::vector<const Step*>& onWindow) {
     for (const Step* step : onWindow) {
         drawn.insert(step->image);
     }
-    for (auto* images : {&pictures_, &texts_}) {
-        for (auto& [key, image] : *images) {
-            if (!image.texture || drawn.count(&image) != 0) {
-                continue;
-            }
-            if (images == &pictures_) {
-                spare_.push_back(std::move(image.texture));
-            } else {
-                image.texture.reset();
-            }
+    for (auto& [key, image] : pictures_) {
+        if (image.texture && drawn.count(&image) == 0) {
+            spare_.push_back(std::move(image.texture));
+        }
+    }
+    for (auto& [key, text] : texts_) {
+        if (drawn.count(&text) == 0) {
+            text.texture.reset();
         }
     }
 }
@@ -157,11 +155,7 @@ TexturePtr Renderer::textureOf(SDL_Surface& pixels) {
         return TexturePtr(SDL_CreateTextureFromSurface(renderer_, &pixels));
     }
     const auto fits = [&](const TexturePtr& t) {
-        Uint32 format = 0;
-        int w = 0;
-        int h = 0;
-        return SDL_QueryTexture(t.get(), &format, nullptr, &w, &h) == 0 &&
-               format == kOpaqueTextureFormat && w == pixels.w && h == pixels.h;
+        return isOpaqueTextureOf(t.get(), pixels.w, pixels.h);
     };
     TexturePtr texture;
     if (const auto it = std::find_if(spare_.begin(), spare_.end(), fits); it != spare_.end()) {
@@ -400,19 +394,12 @@ bool Renderer::takeLayer(Frame& frame) {
     if (canvas == nullptr) {
         layer_.reset();
     } else {
-        int layerW = 0;
-        int layerH = 0;
-        if (layer_) {
-            SDL_QueryTexture(layer_.get(), nullptr, nullptr, &layerW, &layerH);
-        }
-        if (layerW != canvas->w || layerH != canvas->h) {
+        if (!layer_ || !isOpaqueTextureOf(layer_.get(), canvas->w, canvas->h)) {
             // Opaque like the pictures, so copying it needs no blending.
-            layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                           SDL_TEXTUREACCESS_STATIC, canvas->w, canvas->h));
+            layer_ = makeOpaqueTexture(renderer_, canvas->w, canvas->h);
             if (!layer_) {
                 return false;
             }
-            SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
         }
         if (SDL_UpdateTexture(layer_.get(), nullptr, canvas->pixels, canvas->pitch) != 0) {
             layer_.reset();
@@ -433,8 +420,8 @@ bool Renderer::composeLayer(const std::vector<Step>& still, std::size_t backdrop
         frame.newLayer.emplace(Frame::NewLayer{still, nullptr});
         return true;
     }
-    SurfacePtr canvas(
-        SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGB888));
+    // In the layer texture's own format, so handing it over copies it as it is.
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, kOpaqueTextureFormat));
     RendererPtr soft(canvas ? SDL_CreateSoftwareRenderer(canvas.get()) : nullptr);
     if (!soft) {
         return false;

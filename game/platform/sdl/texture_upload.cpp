@@ -21,6 +21,14 @@ TexturePtr makeOpaqueTexture(SDL_Renderer* renderer, int w, int h) {
     return texture;
 }
 
+bool isOpaqueTextureOf(SDL_Texture* texture, int w, int h) {
+    Uint32 format = 0;
+    int textureW = 0;
+    int textureH = 0;
+    return SDL_QueryTexture(texture, &format, nullptr, &textureW, &textureH) == 0 &&
+           format == kOpaqueTextureFormat && textureW == w && textureH == h;
+}
+
 bool uploadInBands(SDL_Texture* texture, const SDL_Surface& pixels) {
     constexpr int kBandBytes = 64 * 1024;
     const int rowBytes = pixels.w * 4;

@@ -15,6 +15,8 @@ bool isPlainOpaque(SDL_Surface& pixels);
 
 // An opaque texture of the given size: copies nothing, blends nothing.
 TexturePtr makeOpaqueTexture(SDL_Renderer* renderer, int w, int h);
+// Whether a texture is one makeOpaqueTexture made at this size, to be filled again.
+bool isOpaqueTextureOf(SDL_Texture* texture, int w, int h);
 
 // Copies plain opaque pixels into a texture of kOpaqueTextureFormat and the same size, a band of
 // rows at a time: converting a full-screen picture whole would hold a second 3 MB copy of it.
