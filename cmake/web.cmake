@@ -1,0 +1,45 @@
+# The SDL front end in the browser: SDL2 and its libraries built by scripts/build-web-deps with
+# emscripten and found through their CMake packages (pass the prefix in CMAKE_FIND_ROOT_PATH).
+find_package(SDL2 CONFIG REQUIRED)
+# SDL2_image decodes JPEG and PNG with its bundled stb here, yet its package file still asks for
+# libjpeg and libpng; empty stand-ins answer for them.
+foreach(stand_in JPEG::JPEG PNG::PNG)
+    if(NOT TARGET ${stand_in})
+        add_library(${stand_in} INTERFACE IMPORTED)
+    endif()
+endforeach()
+find_package(Freetype REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+
+add_library(velmora_web_libraries INTERFACE)
+target_link_libraries(velmora_web_libraries INTERFACE
+    SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
+    SDL2_mixer::SDL2_mixer-static)
+
+set(VELMORA_SDL_LIBRARIES velmora_web_libraries)
+set(VELMORA_SDL_HOST_SOURCES
+    app_loop_web.cpp
+    system/font_finder_files.cpp
+    system/fullscreen_web.cpp
+    system/host_web.cpp
+    system/opener_web.cpp)
+
+# The program as the page loads it: velmora.js, velmora.wasm and velmora.data (the game's data,
+# unpacked under /velmora before main starts). The page is our own (dist/web).
+function(velmora_web_program target)
+    set(data ${PROJECT_SOURCE_DIR}/assets)
+    set(dejavu /usr/share/fonts/truetype/dejavu)
+    target_link_options(${target} PRIVATE
+        -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+        -sEXPORTED_FUNCTIONS=_main,_velmora_web_text,_velmora_web_key
+        -sEXPORTED_RUNTIME_METHODS=ccall
+        --preload-file ${data}@/velmora
+        --exclude-file ${data}/Glyfotest --exclude-file *.md
+        # the dialog face where the system has none to offer, as on Windows
+        --preload-file ${dejavu}/DejaVuSansCondensed.ttf@/velmora/fonts/DejaVuSansCondensed.ttf
+        --preload-file
+        ${dejavu}/DejaVuSansCondensed-Bold.ttf@/velmora/fonts/DejaVuSansCondensed-Bold.ttf)
+    set_target_properties(${target} PROPERTIES SUFFIX .js)
+endfunction()

@@ -1,0 +1,145 @@
+'use strict';
+// Loads the game into the page: downloads the program and its data with a progress bar,
+// checks that each arrived whole, and says in plain words when something fails.
+(function () {
+  // Filled in by scripts/build-web: each download's name and exact size in bytes.
+  const downloads = @DOWNLOADS@;
+  const params = new URLSearchParams(location.search);
+  const tracing = params.has('trace');
+  const $ = (id) => document.getElementById(id);
+
+  // The panels lie over the canvas; none shown is the game.
+  function show(panel) {
+    for (const id of ['loading', 'failure', 'ended']) $(id).hidden = id !== panel;
+  }
+
+  let failed = false;
+  function fail(text) {
+    if (failed) return;
+    failed = true;
+    $('failure-text').textContent = text;
+    show('failure');
+    console.error('velmora: ' + text);
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('Tento prohlížeč neumí WebAssembly, bez kterého hra neběží. ' +
+         'Otevřete ji prosím v novějším prohlížeči.');
+    return;
+  }
+
+  // The page's own worker keeps every file, so a second visit plays offline.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('velmora: ' + e));
+  }
+
+  const total = downloads.reduce((n, d) => n + d.size, 0);
+  const received = new Map();
+  function progress() {
+    let got = 0;
+    for (const n of received.values()) got += n;
+    $('progress').value = total > 0 ? got / total : 0;
+    $('status').textContent = 'Načítám hru… ' + (got / 1048576).toFixed(1) + ' z ' +
+      (total / 1048576).toFixed(1) + ' MB';
+  }
+
+  async function download(d) {
+    let response;
+    try {
+      response = await fetch(d.name);
+    } catch (e) {
+      throw new Error('Soubor ' + d.name + ' se nepodařilo stáhnout (' + e.message + ').');
+    }
+    if (!response.ok) {
+      throw new Error('Soubor ' + d.name + ' se nepodařilo stáhnout (server odpověděl ' +
+                      response.status + ').');
+    }
+    const bytes = new Uint8Array(d.size);
+    let got = 0;
+    const reader = response.body.getReader();
+    for (;;) {
+      let part;
+      try {
+        part = await reader.read();
+      } catch (e) {
+        throw new Error('Stahování souboru ' + d.name + ' se přerušilo (' + e.message + ').');
+      }
+      if (part.done) break;
+      if (got + part.value.length > d.size) {
+        throw new Error('Soubor ' + d.name + ' je větší, než má být: stránka a hra nejsou ' +
+                        'ze stejného vydání.');
+      }
+      bytes.set(part.value, got);
+      got += part.value.length;
+      received.set(d.name, got);
+      progress();
+    }
+    if (got !== d.size) {
+      throw new Error('Soubor ' + d.name + ' dorazil jen zčásti (' + got + ' z ' + d.size +
+                      ' bajtů).');
+    }
+    return bytes.buffer;
+  }
+
+  // Web Audio starts suspended until the player touches the page; any touch, click or key
+  // wakes it, so a page opened in a background tab starts silent and sounds from the first click.
+  function wakeSound() {
+    const sdl = window.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') {
+      sdl.audioContext.resume();
+    }
+  }
+  for (const type of ['pointerdown', 'mousedown', 'touchstart', 'touchend', 'keydown']) {
+    window.addEventListener(type, wakeSound, true);
+  }
+
+  window.velmoraTrace = [];
+  window.velmoraPage = {
+    trace(line) {
+      window.velmoraTrace.push(line);
+      console.log(line);
+    },
+    firstFrame() {
+      window.velmoraFirstFrame = performance.now();
+      show(null);
+    },
+    ended() {
+      show('ended');
+    },
+  };
+
+  const started = downloads.map(download);
+  window.addEventListener('error', (e) => fail('Hra narazila na chybu: ' + e.message));
+  window.addEventListener('unhandledrejection', (e) =>
+    fail('Hra narazila na chybu: ' + (e.reason && e.reason.message ? e.reason.message : e.reason)));
+
+  Promise.all(started).then(([program, data]) => {
+    $('status').textContent = 'Spouštím hru…';
+    window.Module = {
+      canvas: $('canvas'),
+      tracing,
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(program, imports)
+          .then((r) => done(r.instance, r.module))
+          .catch((e) => fail('Program hry nelze spustit (' + e.message + ').'));
+        return {};
+      },
+      getPreloadedPackage() {
+        return data;
+      },
+      print(line) {
+        console.log(line);
+      },
+      printErr(line) {
+        console.warn(line);
+      },
+      onAbort(what) {
+        fail('Hra se nečekaně zastavila (' + what + ').');
+      },
+    };
+    const script = document.createElement('script');
+    script.src = 'velmora.js';
+    script.onerror = () => fail('Soubor velmora.js se nepodařilo stáhnout.');
+    document.body.appendChild(script);
+  }).catch((e) => fail(e.message));
+})();
