@@ -278,8 +278,9 @@ void makePointers(Job& job) {
     writeIcon(icon, out.prepare("icon/velmora.ico"), IconKind::Icon, 8);
     writePng(icon, out.prepare("icon/velmora.png"));
     out.note("icon/velmora.ico", icon.flattened(rgb(90, 90, 90)));
-    // Larger sizes for desktop menus and launchers.
-    for (int size : {64, 128, 256, 512}) {
+    // Smaller sizes for the Windows programs' icons (title bar, taskbar, Explorer), larger ones
+    // for desktop menus and launchers; each drawn at its size rather than scaled from another.
+    for (int size : {16, 24, 32, 64, 128, 256, 512}) {
         writePng(emblemIcon(job.fonts, size),
                  out.prepare("icon/velmora-" + std::to_string(size) + ".png"));
     }
