@@ -21,9 +21,9 @@ target_compile_definitions(velmora_windows_libraries INTERFACE SDL_MAIN_HANDLED
 
 set(VELMORA_SDL_LIBRARIES velmora_windows_libraries)
 set(VELMORA_SDL_HOST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/font_finder_windows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/host_windows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/opener_windows.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/font_finder_windows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/host_windows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/opener_windows.cpp)
 
 # A windowed program (no console) carrying the shield emblem as its file icon.
 function(velmora_windows_program target)

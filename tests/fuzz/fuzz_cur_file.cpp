@@ -1,6 +1,6 @@
 // The pointer and icon directory parser, on any bytes.
 
-#include "platform/sdl/cur_file.h"
+#include "platform/sdl/files/cur_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The picture header reader, on any bytes: it must never accept a size beyond the limit.
 
-#include "platform/sdl/image_limits.h"
+#include "platform/sdl/files/image_limits.h"
 
 #include <cstdint>
 #include <cstdlib>

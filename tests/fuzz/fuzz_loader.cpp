@@ -2,8 +2,8 @@
 // icon either comes out at a size within its limit or is refused, and never costs more memory
 // than that size allows.
 
-#include "platform/sdl/image_loader.h"
-#include "platform/sdl/wave_check.h"
+#include "platform/sdl/files/image_loader.h"
+#include "platform/sdl/files/wave_check.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 // The cue header reader, on any bytes: an accepted cue is never longer than the limit.
 
-#include "platform/sdl/wave_check.h"
+#include "platform/sdl/files/wave_check.h"
 
 #include <cstdint>
 #include <cstdlib>

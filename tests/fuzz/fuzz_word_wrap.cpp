@@ -2,7 +2,7 @@
 // unless it is a single letter. Spaces at either end are not counted: the text's leading spaces
 // indent its first line and its trailing ones stay on the last, by design.
 
-#include "platform/sdl/word_wrap.h"
+#include "platform/sdl/render/word_wrap.h"
 #include "screens/model/utf8.h"
 
 #include <cstdint>

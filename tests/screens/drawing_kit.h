@@ -3,10 +3,10 @@
 // The front end's own drawing code, pointed at a picture in memory instead of a window: SDL's
 // software renderer over a surface, the game's fonts and pictures, and no display at all.
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/files/assets.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/render/fonts.h"
+#include "platform/sdl/render/renderer.h"
 
 #include <filesystem>
 #include <memory>

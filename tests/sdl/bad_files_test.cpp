@@ -1,9 +1,9 @@
 // Files that must never be trusted: each one is refused with a reason before anything big is
 // allocated, and nothing blocks. The good file beside them still loads.
 
-#include "platform/sdl/checked_file.h"
-#include "platform/sdl/cur_file.h"
-#include "platform/sdl/image_loader.h"
+#include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/cur_file.h"
+#include "platform/sdl/files/image_loader.h"
 
 #include "support/temp_files.h"
 

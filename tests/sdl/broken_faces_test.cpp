@@ -1,7 +1,7 @@
 // The name box's face answers which characters it can draw, and a font file that is no usable
 // face is named instead of silently giving way to another face.
 
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/render/fonts.h"
 
 #include "screens/model/font.h"
 

@@ -1,9 +1,9 @@
 // Every failure says so once, in the game's own words: a trace that cannot be written, a data
 // folder that is not one, no data folder at all, and cues whose header promises too much.
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/services.h"
-#include "platform/sdl/wave_check.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/wave_check.h"
+#include "platform/sdl/system/services.h"
 
 #include "support/occurrences.h"
 #include "support/temp_files.h"

@@ -2,10 +2,10 @@
 // installed): the labels fall back to whatever face the system has, and are still measured and
 // drawn. With no face at all the game draws no text but keeps running.
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/fontconfig_handles.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/render/fonts.h"
+#include "platform/sdl/render/renderer.h"
+#include "platform/sdl/system/fontconfig_handles.h"
 
 #include "game.h"
 #include "support/fakes.h"

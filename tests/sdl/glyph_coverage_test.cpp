@@ -1,7 +1,7 @@
 // Every letter the game shows must exist in the faces it is drawn with: the game's own Lincoln
 // (regular and bold) and the sans-serif face the system substitutes for the dialogs' font.
 
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/render/fonts.h"
 
 #include "screens/error/notice.h"
 #include "screens/model/utf8.h"

@@ -1,7 +1,7 @@
 // A file read in place: its exact bytes while the mapping lives, and a reason instead of a
 // mapping when there is nothing to map.
 
-#include "platform/sdl/host.h"
+#include "platform/sdl/system/host.h"
 
 #include "support/temp_files.h"
 

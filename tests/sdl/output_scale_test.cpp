@@ -1,4 +1,4 @@
-#include "platform/sdl/output_scale.h"
+#include "platform/sdl/render/output_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/sdl/assets.h"
-#include "platform/sdl/services.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/system/services.h"
 
 #include "support/temp_files.h"
 

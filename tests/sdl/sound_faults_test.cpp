@@ -1,8 +1,8 @@
 // Broken cue files and a machine without sound: every cue the game cannot play is silence, the
 // game is told it played, and each bad file is named once on stderr.
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/services.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/system/services.h"
 
 #include "support/occurrences.h"
 #include "support/temp_files.h"

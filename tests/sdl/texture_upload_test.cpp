@@ -1,7 +1,7 @@
 // An opaque picture copied into its texture a band of rows at a time shows exactly what SDL's own
 // conversion of the whole picture shows, whatever its format and however its rows fall into bands.
 
-#include "platform/sdl/texture_upload.h"
+#include "platform/sdl/render/texture_upload.h"
 
 #include <gtest/gtest.h>
 

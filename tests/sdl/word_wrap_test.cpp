@@ -1,4 +1,4 @@
-#include "platform/sdl/word_wrap.h"
+#include "platform/sdl/render/word_wrap.h"
 
 #include "screens/model/utf8.h"
 

@@ -1,10 +1,10 @@
 #include "platform/sdl/app.h"
-#include "platform/sdl/host.h"
+#include "platform/sdl/system/host.h"
 
-#include "platform/sdl/fullscreen.h"
+#include "platform/sdl/system/fullscreen.h"
 
-#include "platform/sdl/image_loader.h"
-#include "platform/sdl/quiet_libraries.h"
+#include "platform/sdl/files/image_loader.h"
+#include "platform/sdl/system/quiet_libraries.h"
 
 #include <SDL_image.h>
 

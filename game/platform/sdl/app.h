@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game.h"
-#include "platform/sdl/assets.h"
-#include "platform/sdl/cursors.h"
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/files/assets.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/renderer.h"
-#include "platform/sdl/services.h"
+#include "platform/sdl/render/fonts.h"
+#include "platform/sdl/render/renderer.h"
+#include "platform/sdl/system/cursors.h"
+#include "platform/sdl/system/services.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/files/assets.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/output_scale.h"
+#include "platform/sdl/render/fonts.h"
+#include "platform/sdl/render/output_scale.h"
 #include "screens/model/ui.h"
 
 #include <array>

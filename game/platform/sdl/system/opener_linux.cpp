@@ -1,4 +1,4 @@
-#include "platform/sdl/services.h"
+#include "platform/sdl/system/services.h"
 
 #include "platform/address.h"
 

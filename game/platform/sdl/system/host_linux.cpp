@@ -1,4 +1,4 @@
-#include "platform/sdl/host.h"
+#include "platform/sdl/system/host.h"
 
 #include <cerrno>
 #include <cstdlib>

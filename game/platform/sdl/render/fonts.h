@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/sdl/font_finder.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/host.h"
+#include "platform/sdl/system/font_finder.h"
+#include "platform/sdl/system/host.h"
 #include "screens/model/font.h"
 
 #include <filesystem>

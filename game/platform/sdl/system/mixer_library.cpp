@@ -1,4 +1,4 @@
-#include "platform/sdl/mixer_library.h"
+#include "platform/sdl/system/mixer_library.h"
 
 #include <SDL_loadso.h>
 

@@ -1,7 +1,7 @@
-#include "platform/sdl/image_loader.h"
+#include "platform/sdl/files/image_loader.h"
 
-#include "platform/sdl/checked_file.h"
-#include "platform/sdl/image_limits.h"
+#include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/image_limits.h"
 
 #include <SDL_image.h>
 

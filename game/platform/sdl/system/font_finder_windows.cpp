@@ -1,5 +1,5 @@
-#include "platform/sdl/assets.h"
-#include "platform/sdl/font_finder.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/system/font_finder.h"
 
 #include <windows.h>
 

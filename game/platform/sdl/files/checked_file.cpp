@@ -1,4 +1,4 @@
-#include "platform/sdl/checked_file.h"
+#include "platform/sdl/files/checked_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/quiet_libraries.h"
+#include "platform/sdl/system/quiet_libraries.h"
 
 #ifdef _WIN32
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/fullscreen.h"
+#include "platform/sdl/system/fullscreen.h"
 
 #include <SDL_syswm.h>
 

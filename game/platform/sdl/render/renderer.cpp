@@ -1,8 +1,8 @@
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/render/renderer.h"
 
-#include "platform/sdl/image_loader.h"
-#include "platform/sdl/rects.h"
-#include "platform/sdl/texture_upload.h"
+#include "platform/sdl/files/image_loader.h"
+#include "platform/sdl/render/rects.h"
+#include "platform/sdl/render/texture_upload.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/sdl/assets.h"
+#include "platform/sdl/files/assets.h"
 
-#include "platform/sdl/host.h"
+#include "platform/sdl/system/host.h"
 
 #include <cstdio>
 #include <cstdlib>

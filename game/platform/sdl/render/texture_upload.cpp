@@ -1,4 +1,4 @@
-#include "platform/sdl/texture_upload.h"
+#include "platform/sdl/render/texture_upload.h"
 
 #include <algorithm>
 #include <cstdint>

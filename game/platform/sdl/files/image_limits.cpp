@@ -1,4 +1,4 @@
-#include "platform/sdl/image_limits.h"
+#include "platform/sdl/files/image_limits.h"
 
 #include <algorithm>
 #include <array>

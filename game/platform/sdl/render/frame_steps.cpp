@@ -1,9 +1,9 @@
 // Building a frame's drawing steps from the screens: where each background, picture, text, shape
 // and the tooltip go, in output pixels.
 
-#include "platform/sdl/rects.h"
-#include "platform/sdl/renderer.h"
-#include "platform/sdl/word_wrap.h"
+#include "platform/sdl/render/rects.h"
+#include "platform/sdl/render/renderer.h"
+#include "platform/sdl/render/word_wrap.h"
 #include "screens/model/utf8.h"
 
 #include <algorithm>

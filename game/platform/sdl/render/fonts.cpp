@@ -1,7 +1,7 @@
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/render/fonts.h"
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/checked_file.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/checked_file.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/wave_check.h"
+#include "platform/sdl/files/wave_check.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/assets.h"
+#include "platform/sdl/files/assets.h"
 #include "platform/sdl/handles.h"
 #include "screens/model/control.h"
 

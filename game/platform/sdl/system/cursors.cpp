@@ -1,8 +1,8 @@
-#include "platform/sdl/cursors.h"
+#include "platform/sdl/system/cursors.h"
 
-#include "platform/sdl/checked_file.h"
-#include "platform/sdl/cur_file.h"
-#include "platform/sdl/image_loader.h"
+#include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/cur_file.h"
+#include "platform/sdl/files/image_loader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "platform/sdl/services.h"
+#include "platform/sdl/system/services.h"
 
-#include "platform/sdl/checked_file.h"
-#include "platform/sdl/fullscreen.h"
-#include "platform/sdl/mixer_library.h"
-#include "platform/sdl/quiet_libraries.h"
-#include "platform/sdl/wave_check.h"
+#include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/wave_check.h"
+#include "platform/sdl/system/fullscreen.h"
+#include "platform/sdl/system/mixer_library.h"
+#include "platform/sdl/system/quiet_libraries.h"
 #include "screens/model/ui.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "platform/sdl/cur_file.h"
+#include "platform/sdl/files/cur_file.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,7 +3,7 @@
 // The real platform services behind the core's interfaces.
 
 #include "platform/platform.h"
-#include "platform/sdl/assets.h"
+#include "platform/sdl/files/assets.h"
 #include "platform/sdl/handles.h"
 #include "screens/model/time.h"
 

@@ -2,10 +2,10 @@
 
 // Pictures, pointers and the icon, decoded only after their file and header have been checked.
 
-#include "platform/sdl/assets.h"
-#include "platform/sdl/cur_file.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/cur_file.h"
+#include "platform/sdl/files/image_limits.h"
 #include "platform/sdl/handles.h"
-#include "platform/sdl/image_limits.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "platform/sdl/font_finder.h"
-#include "platform/sdl/fontconfig_handles.h"
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/render/fonts.h"
+#include "platform/sdl/system/font_finder.h"
+#include "platform/sdl/system/fontconfig_handles.h"
 
-#include "platform/sdl/checked_file.h"
+#include "platform/sdl/files/checked_file.h"
 
 #include <algorithm>
 #include <cstdio>
