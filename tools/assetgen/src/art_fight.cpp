@@ -3,6 +3,8 @@
 // replaces the figure under it without a seam.
 #include "art.h"
 #include "figures.h"
+#include "frames.h"
+#include "layout.h"
 #include "paint.h"
 
 #include <array>
@@ -52,66 +54,75 @@ Pose heroIdle() {
     return p;
 }
 
+// The blows meet at one spot: the hero's kick and slash land on the mogbul's belly there, and
+// the mogbul's hurt picture carries the burst at the same spot.
+constexpr Pt kHeroHit{365, 490};
+// Where the mogbul's kick and cleaver land on the hero, in the hero's hurt picture.
+constexpr Pt kMogbulHit{284, 500};
+
+// Lunging forward, the blade stopped on the mogbul's belly.
 Pose heroSlash() {
     Pose p;
-    p.head = {16, -86};
-    p.neck = {12, -77};
-    p.pelvis = {4, -46};
-    p.headTilt = 8;
-    p.nearElbow = {25, -70};
-    p.nearHand = {36, -62};
-    p.weaponAngle = 35;
+    p.head = {14, -88};
+    p.neck = {9, -79};
+    p.pelvis = {1, -48};
+    p.headTilt = 10;
+    p.nearElbow = {17, -69};
+    p.nearHand = {23, -60};
+    p.weaponAngle = 14;
     p.weaponLength = 31;
-    p.farElbow = {2, -66};
-    p.farHand = {-8, -60};
+    p.farElbow = {0, -66};
+    p.farHand = {-9, -60};
     p.shieldTilt = 20;
-    p.nearKnee = {20, -26};
-    p.nearFoot = {27, -2};
-    p.farKnee = {-5, -22};
-    p.farFoot = {-13, -2};
-    p.capeTip = {-15, -48};
+    p.nearKnee = {20, -27};
+    p.nearFoot = {28, -2};
+    p.farKnee = {-8, -22};
+    p.farFoot = {-20, -2};
+    p.capeTip = {-24, -50};
     return p;
 }
 
+// A push kick at hip height, the body leaning back over the standing leg.
 Pose heroKick() {
     Pose p;
-    p.head = {-9, -91};
-    p.neck = {-6, -82};
-    p.pelvis = {2, -52};
+    p.head = {-4, -91};
+    p.neck = {-1, -82};
+    p.pelvis = {6, -52};
     p.headTilt = -6;
-    p.nearElbow = {-14, -72};
-    p.nearHand = {-18, -82};
-    p.weaponAngle = -115;
+    p.nearElbow = {-10, -72};
+    p.nearHand = {-16, -81};
+    p.weaponAngle = -118;
     p.weaponLength = 30;
-    p.farElbow = {4, -72};
-    p.farHand = {10, -76};
+    p.farElbow = {10, -72};
+    p.farHand = {16, -76};
     p.shieldTilt = -20;
-    p.nearKnee = {18, -56};
-    p.nearFoot = {35, -60};
-    p.farKnee = {0, -27};
-    p.farFoot = {-4, -2};
-    p.capeTip = {-24, -34};
+    p.nearKnee = {28, -55};
+    p.nearFoot = {50, -53};
+    p.farKnee = {4, -27};
+    p.farFoot = {0, -2};
+    p.capeTip = {-22, -36};
     return p;
 }
 
+// Doubled over the blow to the belly, sword arm flung back, shield thrown up.
 Pose heroHurt() {
     Pose p;
-    p.head = {-16, -84};
-    p.neck = {-12, -76};
-    p.pelvis = {-3, -48};
-    p.headTilt = -14;
-    p.nearElbow = {-22, -82};
-    p.nearHand = {-28, -92};
-    p.weaponAngle = 80;
+    p.head = {8, -83};
+    p.neck = {3, -75};
+    p.pelvis = {-5, -47};
+    p.headTilt = 24;
+    p.nearElbow = {-10, -66};
+    p.nearHand = {-20, -60};
+    p.weaponAngle = 150;
     p.weaponLength = 30;
-    p.farElbow = {-2, -80};
-    p.farHand = {6, -88};
+    p.farElbow = {-6, -84};
+    p.farHand = {-12, -94};
     p.shieldTilt = 30;
-    p.nearKnee = {6, -25};
-    p.nearFoot = {8, -2};
-    p.farKnee = {-12, -23};
-    p.farFoot = {-22, -2};
-    p.capeTip = {-30, -42};
+    p.nearKnee = {2, -24};
+    p.nearFoot = {4, -2};
+    p.farKnee = {-14, -22};
+    p.farFoot = {-24, -2};
+    p.capeTip = {-30, -44};
     return p;
 }
 
@@ -135,60 +146,63 @@ Pose mogbulIdle() {
     return p;
 }
 
+// Lunging, the cleaver brought down on the hero.
 Pose mogbulSlash() {
     Pose p;
-    p.head = {20, -82};
-    p.neck = {12, -76};
-    p.pelvis = {2, -46};
-    p.headTilt = 20;
-    p.nearElbow = {24, -66};
-    p.nearHand = {32, -54};
-    p.weaponAngle = 40;
+    p.head = {18, -84};
+    p.neck = {11, -77};
+    p.pelvis = {1, -46};
+    p.headTilt = 18;
+    p.nearElbow = {22, -72};
+    p.nearHand = {31, -66};
+    p.weaponAngle = 42;
     p.weaponLength = 21;
     p.farElbow = {-4, -66};
     p.farHand = {-13, -58};
-    p.nearKnee = {18, -26};
-    p.nearFoot = {24, -2};
-    p.farKnee = {-9, -22};
-    p.farFoot = {-16, -2};
+    p.nearKnee = {17, -25};
+    p.nearFoot = {22, -2};
+    p.farKnee = {-10, -22};
+    p.farFoot = {-20, -2};
     p.hasShield = false;
     return p;
 }
 
+// A stamping kick at the hero's belly, leaning into it.
 Pose mogbulKick() {
     Pose p;
-    p.head = {-4, -88};
-    p.neck = {-8, -80};
-    p.pelvis = {-2, -50};
-    p.nearElbow = {6, -62};
-    p.nearHand = {15, -66};
-    p.weaponAngle = -30;
+    p.head = {12, -86};
+    p.neck = {7, -78};
+    p.pelvis = {0, -50};
+    p.headTilt = 12;
+    p.nearElbow = {12, -62};
+    p.nearHand = {16, -70};
+    p.weaponAngle = -40;
     p.weaponLength = 15;
-    p.farElbow = {-12, -66};
-    p.farHand = {-13, -53};
-    p.nearKnee = {14, -52};
-    p.nearFoot = {28, -52};
-    p.farKnee = {-6, -26};
-    p.farFoot = {-10, -2};
+    p.farElbow = {-4, -64};
+    p.farHand = {2, -54};
+    p.nearKnee = {22, -53};
+    p.nearFoot = {43, -48};
+    p.farKnee = {-4, -26};
+    p.farFoot = {-6, -2};
     p.hasShield = false;
     return p;
 }
 
+// Thrown back by the blow to his belly, the cleaver knocked out of his hand.
 Pose mogbulHurt() {
     Pose p;
-    p.head = {-6, -83};
-    p.neck = {-8, -75};
-    p.pelvis = {-4, -47};
-    p.headTilt = -15;
-    // The blow knocks the cleaver out of his hand.
+    p.head = {-12, -82};
+    p.neck = {-9, -74};
+    p.pelvis = {3, -46};
+    p.headTilt = -22;
     p.hasWeapon = false;
-    p.nearElbow = {3, -89};
-    p.nearHand = {9, -97};
-    p.farElbow = {-15, -66};
-    p.farHand = {-17, -78};
+    p.nearElbow = {-4, -88};
+    p.nearHand = {2, -98};
+    p.farElbow = {-20, -66};
+    p.farHand = {-28, -74};
     p.nearKnee = {5, -24};
-    p.nearFoot = {7, -2};
-    p.farKnee = {-11, -22};
+    p.nearFoot = {1, -2};
+    p.farKnee = {-9, -22};
     p.farFoot = {-16, -2};
     p.hasShield = false;
     return p;
@@ -214,8 +228,14 @@ Pose mogbulWeak() {
     return p;
 }
 
-constexpr double kHeroX = 175;
+constexpr double kHeroX = 200;
 constexpr double kMogbulX = 473;
+constexpr double kHeroSlashX = 172;
+constexpr double kHeroKickX = 163;
+constexpr double kHeroHurtX = 246;
+constexpr double kMogbulSlashX = 440;
+constexpr double kMogbulKickX = 494;
+constexpr double kMogbulHurtX = 388;
 
 Image renderStage() {
     Image img(kStageW, kStageH);
@@ -444,18 +464,27 @@ void mogbulEye(Image& img, const Pose& p, const Placement& at, double strength =
     cairo_fill(cr);
 }
 
+// Where a figure may lie: a picture's rectangle, less a margin on each side (left, top,
+// right, bottom). The sides a figure reaches across towards the other fighter keep only a
+// sliver, so a blow gets as close as the pictures' places allow.
+struct Room {
+    int x0, y0, x1, y1;
+};
+
+Room inside(int x, int y, int w, int h, int left = 6, int right = 6) {
+    const int margin = 6;
+    return {x + left, y + margin, x + w - right, y + h - margin};
+}
+
 // A figure cut by the edge of its picture would show a hard straight line on screen, so each
-// pose must keep clear of its picture's borders (the ground line excepted).
-void checkInside(const char* name, Kind kind, const Pose& pose, const Placement& at, int x, int y,
-                 int w, int h) {
+// pose must keep within its room (the ground line excepted).
+void checkInside(const char* name, Kind kind, const Pose& pose, const Placement& at, Room room) {
     const Mask m =
         figureMask(kStageW, kStageH, [&](cairo_t* cr) { drawFigure(cr, kind, pose, at); });
-    const int margin = 6;
     for (int py = 0; py < static_cast<int>(kGround) - 4; ++py) {
         for (int px = 0; px < kStageW; ++px) {
-            const bool inside =
-                px >= x + margin && px < x + w - margin && py >= y + margin && py < y + h - margin;
-            if (!inside && m.at(px, py) > 0.02f) {
+            const bool in = px >= room.x0 && px < room.x1 && py >= room.y0 && py < room.y1;
+            if (!in && m.at(px, py) > 0.02f) {
                 throw std::runtime_error(std::string(name) + ": figure leaves its picture at " +
                                          std::to_string(px) + "," + std::to_string(py));
             }
@@ -513,74 +542,100 @@ void wrathOrb(Image& img, double cx, double cy, double r) {
 } // namespace
 
 void makeFight(Job& job) {
-    checkInside("hero at rest", Kind::Hero, heroIdle(), heroAt(kHeroX), 70, 297, 230, 374);
-    checkInside("mogbul at rest", Kind::Mogbul, mogbulIdle(), mogbulAt(kMogbulX), 365, 300, 178,
-                373);
-    checkInside("rytirsek", Kind::Hero, heroSlash(), heroAt(130), 70, 273, 270, 400);
-    checkInside("rytirkop", Kind::Hero, heroKick(), heroAt(kHeroX), 48, 297, 287, 374);
-    checkInside("rytirau", Kind::Hero, heroHurt(), heroAt(180), 53, 290, 219, 385);
-    checkInside("mogbulsek", Kind::Mogbul, mogbulSlash(), mogbulAt(468), 300, 300, 246, 377);
-    checkInside("mogbulkop", Kind::Mogbul, mogbulKick(), mogbulAt(464), 336, 296, 207, 382);
-    checkInside("mogbulau", Kind::Mogbul, mogbulHurt(), mogbulAt(464), 390, 297, 165, 377);
-    checkInside("mogbuloslabeni", Kind::Mogbul, mogbulWeak(), mogbulAt(478), 365, 297, 194, 377);
+    // Where each figure stands: the two at rest in the background, every pose in its picture.
+    const Placement heroRest = heroAt(kHeroX);
+    const Placement mogbulRest = mogbulAt(kMogbulX);
+    const Placement heroSlashing = heroAt(kHeroSlashX);
+    const Placement heroKicking = heroAt(kHeroKickX);
+    const Placement heroHurting = heroAt(kHeroHurtX);
+    const Placement mogbulSlashing = mogbulAt(kMogbulSlashX);
+    const Placement mogbulKicking = mogbulAt(kMogbulKickX);
+    const Placement mogbulHurting = mogbulAt(kMogbulHurtX);
+
+    // The resting figures lie under every picture that replaces them.
+    checkInside("hero at rest", Kind::Hero, heroIdle(), heroRest, inside(70, 297, 230, 374));
+    checkInside("mogbul at rest", Kind::Mogbul, mogbulIdle(), mogbulRest,
+                inside(365, 300, 178, 373));
+    // rytirsek lies under mogbulau from x 340 on: the blade's point runs under its edge, into the
+    // burst drawn there.
+    checkInside("rytirsek", Kind::Hero, heroSlash(), heroSlashing, inside(70, 273, 275, 400, 6, 0));
+    checkInside("rytirkop", Kind::Hero, heroKick(), heroKicking, inside(48, 297, 287, 374, 6, 2));
+    checkInside("rytirau", Kind::Hero, heroHurt(), heroHurting, inside(53, 290, 247, 385, 6, 4));
+    checkInside("mogbulsek", Kind::Mogbul, mogbulSlash(), mogbulSlashing,
+                inside(272, 300, 274, 377, 2, 6));
+    checkInside("mogbulkop", Kind::Mogbul, mogbulKick(), mogbulKicking,
+                inside(336, 296, 207, 382, 2, 6));
+    checkInside("mogbulau", Kind::Mogbul, mogbulHurt(), mogbulHurting,
+                inside(340, 297, 215, 377, 4, 6));
+    checkInside("mogbuloslabeni", Kind::Mogbul, mogbulWeak(), mogbulAt(kMogbulX + 5),
+                inside(365, 297, 194, 377));
     const Image stage = renderStage();
 
     Image scene = stage.copy();
     shadowFigure(
-        scene, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, heroIdle(), heroAt(kHeroX)); },
-        kHeroLight);
+        scene, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, heroIdle(), heroRest); }, kHeroLight);
     shadowFigure(
-        scene, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulIdle(), mogbulAt(kMogbulX)); },
+        scene, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulIdle(), mogbulRest); },
         kMogbulLight);
-    mogbulEye(scene, mogbulIdle(), mogbulAt(kMogbulX));
+    mogbulEye(scene, mogbulIdle(), mogbulRest);
+    // A gilt frame just inside the screen's own black edge lines, so the fight reads as a window
+    // laid over the map. It stays clear of every pose picture, which are cut from the bare stage.
+    FrameLayer frames(kStageW, kStageH, textAreas("boj/background.jpg", job.fonts));
+    frames.ringInside({2, 3, 847, 681}, 6, FrameStyle::Gilt, 4);
+    frames.finish(scene, "boj/background.jpg", job.out);
     job.out.jpeg("boj/background.jpg", scene, Jpeg::Baseline);
 
     {
-        const Placement at = heroAt(130);
+        // The blade sweeps down from over the hero's head to the mogbul's belly.
         Image img = stage.copy();
-        swingArc(img, place(at, {-2, -106}), place(at, {50, -104}), place(at, {60, -46}));
+        const Pose pose = heroSlash();
+        const Pt hand = place(heroSlashing, pose.nearHand);
+        const double a = pose.weaponAngle * kPi / 180.0;
+        const Pt tip{hand.x + std::cos(a) * pose.weaponLength * heroSlashing.scale,
+                     hand.y + std::sin(a) * pose.weaponLength * heroSlashing.scale};
+        swingArc(img, place(heroSlashing, {4, -118}), place(heroSlashing, {52, -112}), tip);
         shadowFigure(
-            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, heroSlash(), at); }, kHeroLight);
+            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Hero, pose, heroSlashing); }, kHeroLight);
         job.out.jpeg("boj/rytirsek.jpg", img.crop(70, 273, 316, 400), Jpeg::Baseline);
     }
     {
-        const Image img = withFigure(stage, Kind::Hero, heroKick(), heroAt(kHeroX));
+        const Image img = withFigure(stage, Kind::Hero, heroKick(), heroKicking);
         job.out.jpeg("boj/rytirkop.jpg", img.crop(48, 297, 287, 374), Jpeg::Progressive);
     }
+    // The hero's hurt picture and the mogbul's slash are cut from one scene: the slash lies over
+    // the hurt picture's right edge, and its cleaver lands on the hero there.
+    Image heroStruck = withFigure(stage, Kind::Hero, heroHurt(), heroHurting);
+    impact(heroStruck, kMogbulHit, 14, rgb(220, 40, 30));
+    job.out.jpeg("boj/rytirau.jpg", heroStruck.crop(53, 290, 247, 385), Jpeg::Progressive);
     {
-        const Placement at = heroAt(180);
-        Image img = withFigure(stage, Kind::Hero, heroHurt(), at);
-        impact(img, place(at, {6, -66}), 26, rgb(220, 40, 30));
-        job.out.jpeg("boj/rytirau.jpg", img.crop(53, 290, 247, 385), Jpeg::Progressive);
-    }
-    {
-        const Placement at = mogbulAt(468);
-        Image img = stage.copy();
-        swingArc(img, place(at, {8, -106}), place(at, {46, -98}), place(at, {50, -36}));
+        Image img = heroStruck.copy();
+        const Pose pose = mogbulSlash();
+        const Pt hand = place(mogbulSlashing, pose.nearHand);
+        swingArc(img, place(mogbulSlashing, {14, -112}), place(mogbulSlashing, {48, -104}),
+                 {hand.x - 40, hand.y + 30});
         shadowFigure(
-            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulSlash(), at); },
+            img, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, pose, mogbulSlashing); },
             kMogbulLight);
-        mogbulEye(img, mogbulSlash(), at);
+        mogbulEye(img, pose, mogbulSlashing);
         job.out.jpeg("boj/mogbulsek.jpg", img.crop(272, 300, 274, 377), Jpeg::Progressive);
     }
     {
-        Image img = withFigure(stage, Kind::Mogbul, mogbulKick(), mogbulAt(464));
-        mogbulEye(img, mogbulKick(), mogbulAt(464));
+        Image img = withFigure(stage, Kind::Mogbul, mogbulKick(), mogbulKicking);
+        mogbulEye(img, mogbulKick(), mogbulKicking);
         job.out.jpeg("boj/mogbulkop.jpg", img.crop(336, 296, 207, 382), Jpeg::Progressive);
     }
     {
-        const Placement at = mogbulAt(464);
-        Image img = withFigure(stage, Kind::Mogbul, mogbulHurt(), at);
-        impact(img, place(at, {12, -64}), 26, rgb(230, 60, 30));
+        Image img = withFigure(stage, Kind::Mogbul, mogbulHurt(), mogbulHurting);
+        impact(img, kHeroHit, 22, rgb(230, 60, 30));
         job.out.jpeg("boj/mogbulau.jpg", img.crop(340, 297, 215, 377), Jpeg::Progressive);
     }
     {
         // Weakened: the mogbul sinks to his knees while his strength rises out of him as a
         // pale shade of his standing self. The shade is opaque in the GIF and hides the
         // mogbul of the background; around it the fight background shows through.
-        const Placement at = mogbulAt(kMogbulX);
-        Mask shadeMask = figureMask(
-            kStageW, kStageH, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulIdle(), at); });
+        Mask shadeMask = figureMask(kStageW, kStageH, [&](cairo_t* cr) {
+            drawFigure(cr, Kind::Mogbul, mogbulIdle(), mogbulRest);
+        });
         shadeMask.dilate(3);
         Mask soft = shadeMask;
         soft.blur(4, 2);
@@ -595,7 +650,7 @@ void makeFight(Job& job) {
             const Rgb mist = mix(rgb(150, 110, 200), rgb(90, 200, 150), swirl);
             return mix(old, mist, m * (0.35 + 0.35 * swirl) * (0.6 + 0.4 * edge));
         });
-        const Placement kneel = mogbulAt(478);
+        const Placement kneel = mogbulAt(kMogbulX + 5);
         shadowFigure(
             img, [&](cairo_t* cr) { drawFigure(cr, Kind::Mogbul, mogbulWeak(), kneel); },
             kMogbulLight);

@@ -18,18 +18,23 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 enum class Hair { Cropped, Hooded, Ponytail, Curls, Fringe, Flowing };
-enum class Hat { None, Beret, Kettle, Hood, Headband, HoodDown, Crown };
+enum class Hat { None, Beret, Kettle, Hood, Headband, HoodDown, Crown, FurCap, Skullcap };
 enum class Coat { Laced, Surcoat, Cloak, Jerkin, Embroidered, Robe, FurCoat, RoyalRobe };
 enum class Beard { None, Short, Long, Forked, Full };
 
 // A profile facing right: how the nose, chin, brow and lips stand out, in head radii.
 struct Face {
-    double nose = 0;   // length
-    double hook = 0;   // bump on the bridge
-    double upturn = 0; // tip turned up
-    double chin = 0;   // forward
-    double brow = 0;   // forward
-    double jaw = 0;    // squareness
+    double nose = 0;     // length
+    double hook = 0;     // bump on the bridge
+    double upturn = 0;   // tip turned up
+    double chin = 0;     // forward
+    double brow = 0;     // forward
+    double jaw = 0;      // squareness
+    double forehead = 0; // slope back
+    double lips = 0;     // fullness
+    double length = 0;   // the face below the eye, longer or shorter
+    double skull = 0;    // the back of the head, rounder or flatter
+    double neck = 0;     // thickness
 };
 
 struct Speaker {
@@ -46,6 +51,8 @@ struct Speaker {
     bool old;
     Rgb lamp;
     std::uint32_t seed;
+    double headSize = 1; // against the common head
+    Pt headShift{0, 0};  // in pixels
 };
 
 const Rgb kLampLight = rgb(255, 226, 160);
@@ -87,28 +94,35 @@ std::vector<Pt> tufted(const std::vector<Pt>& pts, double depth, int perSpan) {
 
 // The head and neck, facing right, radius 1 round (0, 0).
 void headPath(cairo_t* cr, const Face& f) {
-    const std::vector<Pt> pts = {{-0.2, -1.02},
-                                 {0.35, -0.96},
-                                 {0.66 + 0.04 * f.brow, -0.66},
-                                 {0.8 + 0.1 * f.brow, -0.36},
-                                 {0.76 + 0.05 * f.brow, -0.2},
-                                 {0.84 + 0.1 * f.hook, -0.04 - 0.04 * f.hook},
-                                 {0.96 + 0.24 * f.nose, 0.14 - 0.06 * f.upturn},
-                                 {0.86, 0.25},
-                                 {0.88, 0.36},
-                                 {0.82, 0.43},
-                                 {0.87, 0.5},
-                                 {0.8, 0.58},
-                                 {0.84 + 0.12 * f.chin, 0.72},
-                                 {0.62 + 0.1 * f.jaw, 0.86 + 0.04 * f.jaw},
-                                 {0.34, 0.9},
-                                 {0.34, 1.5},
-                                 {-0.34, 1.5},
-                                 {-0.4, 0.72},
-                                 {-0.88, 0.22},
-                                 {-0.92, -0.45}};
+    // Below the eye the face runs longer or shorter; the back of the skull swells or flattens.
+    const double l = 1.0 + 0.14 * f.length;
+    const double back = 1.0 + 0.1 * f.skull;
+    const std::vector<Pt> pts = {
+        {-0.2 * back, -1.02},
+        {0.35 - 0.1 * f.forehead, -0.98},
+        {0.64 + 0.04 * f.brow - 0.14 * f.forehead, -0.68},
+        {0.8 + 0.1 * f.brow - 0.05 * f.forehead, -0.36},
+        {0.75 + 0.05 * f.brow, -0.2},
+        {0.83 + 0.14 * f.hook, -0.04 - 0.06 * f.hook},
+        {0.95 + 0.3 * f.nose, l * (0.15 + 0.05 * f.nose - 0.09 * f.upturn)},
+        {0.85 + 0.04 * f.nose, l * 0.26},
+        {0.87 + 0.07 * f.lips, l * 0.36},
+        {0.81, l * 0.43},
+        {0.86 + 0.07 * f.lips, l * 0.5},
+        {0.79, l * 0.58},
+        {0.83 + 0.18 * f.chin, l * 0.72},
+        {0.6 + 0.14 * f.jaw, l * (0.87 + 0.04 * f.jaw)},
+        {0.34 + 0.06 * f.neck, l * 0.92},
+        {0.34 + 0.1 * f.neck, 1.55},
+        {-0.34 - 0.1 * f.neck, 1.55},
+        {-0.4 - 0.06 * f.neck, 0.72},
+        {-0.88 * back, 0.22},
+        {-0.92 * back, -0.45}};
     smoothOutline(cr, pts);
 }
+
+// Where the clothes end: below the arch, so the arch's own bottom edge cuts the bust.
+constexpr double kHem = 5.6;
 
 // Shoulders and chest, down past the bottom of the frame.
 void bodyPath(cairo_t* cr, Coat coat) {
@@ -121,10 +135,14 @@ void bodyPath(cairo_t* cr, Coat coat) {
     if (coat == Coat::Surcoat) {
         // Square, padded shoulders.
         cairo_curve_to(cr, 1.3, 1.35, 2.0 + wide, 1.5, 2.1 + wide, 3.4);
+        cairo_line_to(cr, 2.2 + wide, kHem);
+        cairo_line_to(cr, -2.6 - wide, kHem);
         cairo_line_to(cr, -2.5 - wide, 3.4);
         cairo_curve_to(cr, -2.4 - wide, 1.5, -1.6, 1.4, -0.6, 1.3);
     } else {
         cairo_curve_to(cr, 1.4, 1.5, 1.9 + wide, 1.9, 2.1 + wide, 3.4);
+        cairo_line_to(cr, 2.2 + wide, kHem);
+        cairo_line_to(cr, -2.6 - wide, kHem);
         cairo_line_to(cr, -2.5 - wide, 3.4);
         cairo_curve_to(cr, -2.3 - wide, 1.9, -1.6, 1.5, -0.6, 1.3);
     }
@@ -342,6 +360,33 @@ void hatPath(cairo_t* cr, Hat hat) {
         cairo_curve_to(cr, -1.55, -0.05, -1.3, -0.22, -0.95, -0.2);
         cairo_close_path(cr);
         break;
+    case Hat::FurCap:
+        // A round fur cap pulled down to the brow, its rim rolled up.
+        smoothOutline(cr, tufted({{0.74, -0.6},
+                                  {0.66, -1.12},
+                                  {0.12, -1.44},
+                                  {-0.6, -1.38},
+                                  {-1.06, -0.98},
+                                  {-1.04, -0.42},
+                                  {-0.3, -0.56},
+                                  {0.32, -0.62}},
+                                 0.06, 3));
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0.8, -0.72);
+        cairo_curve_to(cr, 0.2, -0.86, -0.6, -0.78, -1.12, -0.5);
+        cairo_line_to(cr, -1.08, -0.3);
+        cairo_curve_to(cr, -0.6, -0.56, 0.2, -0.62, 0.82, -0.5);
+        cairo_close_path(cr);
+        break;
+    case Hat::Skullcap:
+        // A scholar's close black cap on the crown, with a button on top.
+        cairo_move_to(cr, 0.48, -0.84);
+        cairo_curve_to(cr, 0.32, -1.2, -0.62, -1.22, -0.88, -0.58);
+        cairo_curve_to(cr, -0.42, -0.74, 0.1, -0.82, 0.48, -0.84);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, -0.12, -1.12, 0.09, 0, 2 * kPi);
+        break;
     case Hat::Crown:
         // A crown of five points with balls on their tips, on a broad band.
         cairo_move_to(cr, -0.92, -0.62);
@@ -397,8 +442,8 @@ void trimPath(cairo_t* cr, const Speaker& s) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, 1.1, 1.5);
         cairo_line_to(cr, 1.35, 1.55);
-        cairo_line_to(cr, -0.7, 3.4);
-        cairo_line_to(cr, -1.0, 3.4);
+        cairo_line_to(cr, -2.5, kHem);
+        cairo_line_to(cr, -2.8, kHem);
         cairo_close_path(cr);
         break;
     case Coat::FurCoat:
@@ -451,11 +496,17 @@ Light pieceLight(Rgb colour) {
     return light;
 }
 
+constexpr int kPortraitW = 316;
+constexpr int kPortraitH = 418;
+
 Image speakerPortrait(const Speaker& s) {
-    Image img = framedBackdrop(316, 418, s.lamp, s.seed);
-    const double cx = 150;
-    const double cy = 175;
-    const double r = 56;
+    const Image backdrop = framedBackdrop(kPortraitW, kPortraitH, s.lamp, s.seed);
+    // The puppet is cut on a copy and laid into the arch, so nothing of it (its glow included)
+    // shows on the moulding or the leather round it.
+    Image img = backdrop.copy();
+    const double cx = 160 + s.headShift.x;
+    const double cy = 175 + s.headShift.y;
+    const double r = 56 * s.headSize;
     // Every piece is drawn in head units round the head's centre.
     auto piece = [&](Rgb colour, const std::function<void(cairo_t*)>& path, double glow = 0) {
         Light light = pieceLight(colour);
@@ -562,7 +613,7 @@ Image speakerPortrait(const Speaker& s) {
     case Coat::Surcoat: {
         // A gold cross on the surcoat, and the rings of the mail.
         setSource(cr, rgb(236, 196, 96));
-        cairo_rectangle(cr, -0.2, 2.0, 0.3, 1.4);
+        cairo_rectangle(cr, -0.2, 2.0, 0.3, 1.9);
         cairo_rectangle(cr, -0.7, 2.35, 1.3, 0.3);
         cairo_fill(cr);
         setSource(cr, rgb(40, 40, 46), 0.8);
@@ -585,7 +636,7 @@ Image speakerPortrait(const Speaker& s) {
         cairo_fill(cr);
         setSource(cr, scale(s.coatColour, 0.55));
         for (int i = 0; i < 3; ++i) {
-            slit(cr, {{-0.9 + i * 0.5, 1.9}, {-1.1 + i * 0.55, 2.6}, {-1.2 + i * 0.6, 3.4}}, 0.03);
+            slit(cr, {{-0.9 + i * 0.5, 1.9}, {-1.1 + i * 0.55, 2.9}, {-1.3 + i * 0.6, kHem}}, 0.03);
         }
         break;
     case Coat::Jerkin:
@@ -610,7 +661,8 @@ Image speakerPortrait(const Speaker& s) {
         // Deep folds of the robe and a rope tie.
         setSource(cr, scale(s.coatColour, 0.55));
         for (int i = 0; i < 4; ++i) {
-            slit(cr, {{-1.5 + i * 0.7, 1.7}, {-1.6 + i * 0.75, 2.5}, {-1.75 + i * 0.8, 3.4}}, 0.04);
+            slit(cr, {{-1.5 + i * 0.7, 1.7}, {-1.6 + i * 0.75, 2.9}, {-1.85 + i * 0.8, kHem}},
+                 0.04);
         }
         break;
     case Coat::FurCoat:
@@ -707,11 +759,11 @@ Image speakerPortrait(const Speaker& s) {
     }
     if (s.hat == Hat::HoodDown) {
         // The elder's staff, a knotted stick held before him.
-        cairo_move_to(cr, 1.75, 3.4);
+        cairo_move_to(cr, 1.75, kHem);
         cairo_curve_to(cr, 1.7, 1.5, 1.85, 0.0, 1.72, -1.4);
         cairo_curve_to(cr, 1.68, -1.7, 1.9, -1.85, 2.05, -1.6);
         cairo_curve_to(cr, 1.95, -1.6, 1.85, -1.45, 1.9, -1.3);
-        cairo_curve_to(cr, 2.0, 0.0, 1.9, 1.5, 1.95, 3.4);
+        cairo_curve_to(cr, 2.0, 0.0, 1.9, 1.5, 1.95, kHem);
         cairo_close_path(cr);
         PatternPtr wood(cairo_pattern_create_linear(1.7, 0, 2.0, 0));
         cairo_pattern_add_color_stop_rgb(wood.get(), 0, 0.3, 0.18, 0.08);
@@ -720,7 +772,16 @@ Image speakerPortrait(const Speaker& s) {
         cairo_set_source(cr, wood.get());
         cairo_fill(cr);
     }
-    return img;
+    crp.reset(); // done cutting; lay the puppet into the arch
+    Image framed = backdrop.copy();
+    {
+        auto out = framed.draw();
+        portraitArch(out.get(), kPortraitW, kPortraitH, 0);
+        cairo_clip(out.get());
+        cairo_set_source_surface(out.get(), img.surface(), 0, 0);
+        cairo_paint(out.get());
+    }
+    return framed;
 }
 
 } // namespace
@@ -728,9 +789,10 @@ Image speakerPortrait(const Speaker& s) {
 void makeSpeakers(Job& job) {
     const Rgb white = rgb(232, 230, 224);
     const Speaker speakers[] = {
-        // A young townsman: cropped brown hair, green beret with a feather, laced green tunic.
+        // A young townsman: cropped brown hair, green beret with a feather, laced green tunic;
+        // a round face with a snub nose.
         {"info/mlad1.jpg",
-         {0.6, 0, 0.8, 0.2, 0, 0},
+         {0.2, -0.3, 1.2, -0.2, 0, -0.3, -0.3, 0.3, -0.5, 0.4, -0.2},
          Hair::Cropped,
          rgb(70, 42, 22),
          Hat::Beret,
@@ -741,10 +803,12 @@ void makeSpeakers(Job& job) {
          Beard::None,
          false,
          rgb(214, 140, 70),
-         11},
-        // A guard: kettle hat, mail and a red surcoat with a gold cross; square jaw.
+         11,
+         0.95,
+         {0, 4}},
+        // A guard: kettle hat, mail and a red surcoat with a gold cross; big nose, square jaw.
         {"info/mlad2.jpg",
-         {1.0, 0.2, 0, 0.7, 0.6, 1.0},
+         {1.2, 0.1, 0, 1.0, 0.9, 1.4, 0.8, -0.4, 0.6, -0.3, 1.0},
          Hair::Cropped,
          rgb(30, 24, 20),
          Hat::Kettle,
@@ -755,10 +819,13 @@ void makeSpeakers(Job& job) {
          Beard::None,
          false,
          rgb(200, 100, 60),
-         12},
-        // A young woman: blue hood and cloak with a gold clasp, a long fair lock.
+         12,
+         1.03,
+         {-4, 0}},
+        // A young woman: blue hood and cloak with a gold clasp, a long fair lock; small nose, full
+        // lips.
         {"info/mlad3.jpg",
-         {0.3, 0, 0.5, -0.2, -0.3, -0.6},
+         {0.1, 0, 0.6, -0.1, -0.4, -0.8, -0.5, 0.9, -0.2, 0.3, -0.6},
          Hair::Hooded,
          rgb(200, 160, 80),
          Hat::Hood,
@@ -769,24 +836,29 @@ void makeSpeakers(Job& job) {
          Beard::None,
          false,
          rgb(140, 150, 200),
-         13},
-        // A hunter: auburn ponytail, ochre leather jerkin, red neckerchief, hooked nose.
+         13,
+         0.92,
+         {2, 8}},
+        // A hunter: fur cap, auburn ponytail, ochre leather jerkin, red neckerchief; long face,
+        // hooked nose, receding chin.
         {"info/mlad4.jpg",
-         {1.1, 0.9, 0, 0.3, 0.3, 0.2},
+         {1.3, 1.2, -0.3, -0.7, 0.4, 0, 1.0, -0.2, 0.9, -0.2, 0},
          Hair::Ponytail,
          rgb(140, 60, 25),
-         Hat::None,
-         rgb(0, 0, 0),
+         Hat::FurCap,
+         rgb(96, 78, 60),
          Coat::Jerkin,
          rgb(150, 100, 40),
          rgb(170, 40, 35),
          Beard::None,
          false,
          rgb(225, 175, 85),
-         14},
+         14,
+         1.0,
+         {-2, 4}},
         // A wanderer: black curls under a red headband, short beard, purple embroidered tunic.
         {"info/mlad5.jpg",
-         {0.8, 0.3, 0.3, 0.4, 0.2, 0.4},
+         {0.5, 0.2, 0.3, 0.3, 0.5, 0.6, 0.3, 1.0, 0.2, 0.6, 0.4},
          Hair::Curls,
          rgb(28, 22, 22),
          Hat::Headband,
@@ -797,10 +869,12 @@ void makeSpeakers(Job& job) {
          Beard::Short,
          false,
          rgb(200, 120, 150),
-         15},
+         15,
+         1.0,
+         {0, 2}},
         // An old hermit: long white hair and beard, grey-green robe, hood down, a staff.
         {"info/star1.jpg",
-         {1.3, 0.5, -0.3, 0.2, 0.5, 0},
+         {1.5, 0.6, -0.5, 0.2, 0.8, -0.2, 0.6, -0.5, 1.0, -0.4, -0.3},
          Hair::Flowing,
          white,
          Hat::HoodDown,
@@ -811,24 +885,29 @@ void makeSpeakers(Job& job) {
          Beard::Long,
          true,
          rgb(150, 165, 125),
-         16},
-        // An old scholar: bald with a white fringe, forked beard, spectacles, fur-collared coat.
+         16,
+         0.98,
+         {-6, 0}},
+        // An old scholar: a skullcap on his bald head, white fringe, forked beard, spectacles,
+        // fur-collared coat; a high domed brow.
         {"info/star2.jpg",
-         {1.4, 0.2, 0.2, 0.1, 0.7, 0.3},
+         {1.6, -0.2, 0.3, 0, 1.0, 0.3, -0.6, 0, 0.3, 0.8, 0.2},
          Hair::Fringe,
          white,
-         Hat::None,
-         rgb(0, 0, 0),
+         Hat::Skullcap,
+         rgb(96, 24, 34),
          Coat::FurCoat,
          rgb(35, 48, 100),
          rgb(110, 72, 40),
          Beard::Forked,
          true,
          rgb(160, 140, 190),
-         17},
+         17,
+         1.0,
+         {0, 4}},
         // The king: a jewelled gold crown, greying hair and beard, red robe with ermine.
         {"info/kral.jpg",
-         {1.0, 0.4, 0, 0.5, 0.4, 0.6},
+         {1.0, 0.8, -0.2, 0.5, 0.4, 0.6, 0.2, 0.2, 0.4, 0.2, 0.6},
          Hair::Flowing,
          rgb(150, 140, 130),
          Hat::Crown,
@@ -839,7 +918,9 @@ void makeSpeakers(Job& job) {
          Beard::Full,
          false,
          rgb(235, 185, 75),
-         18},
+         18,
+         1.03,
+         {-2, 10}},
     };
     for (const auto& s : speakers) {
         job.out.jpeg(s.file, speakerPortrait(s), Jpeg::Baseline);

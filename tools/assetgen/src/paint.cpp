@@ -518,11 +518,23 @@ void drawArrow(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // Lit paper in an arched window, set in a dark leather surround.
+void portraitArch(cairo_t* cr, int w, int h, double inset) {
+    const double ax = 14;
+    const double ay = 14;
+    const double aw = w - 28;
+    const double ah = h - 28;
+    const double r = (aw - 2 * inset) / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax + inset, ay + ah - inset);
+    cairo_line_to(cr, ax + inset, ay + inset + r);
+    cairo_arc(cr, ax + aw / 2, ay + inset + r, r, std::numbers::pi, 2 * std::numbers::pi);
+    cairo_line_to(cr, ax + aw - inset, ay + ah - inset);
+    cairo_close_path(cr);
+}
+
 Image framedBackdrop(int w, int h, Rgb lamp, std::uint32_t seed) {
     Image img(w, h);
     fillLeather(img, seed);
-    const double ax = 14;
-    const double ay = 14;
     const double aw = w - 28;
     const double ah = h - 28;
     Image paper(w, h);
@@ -536,15 +548,7 @@ Image framedBackdrop(int w, int h, Rgb lamp, std::uint32_t seed) {
                                       fbm(x / 70.0, y / 70.0, seed + 2, 3)));
     });
     auto cr = img.draw();
-    auto arch = [&](cairo_t* c, double inset) {
-        const double r = (aw - 2 * inset) / 2;
-        cairo_new_path(c);
-        cairo_move_to(c, ax + inset, ay + ah - inset);
-        cairo_line_to(c, ax + inset, ay + inset + r);
-        cairo_arc(c, ax + aw / 2, ay + inset + r, r, std::numbers::pi, 2 * std::numbers::pi);
-        cairo_line_to(c, ax + aw - inset, ay + ah - inset);
-        cairo_close_path(c);
-    };
+    auto arch = [&](cairo_t* c, double inset) { portraitArch(c, w, h, inset); };
     cairo_save(cr.get());
     arch(cr.get(), 0);
     cairo_clip(cr.get());

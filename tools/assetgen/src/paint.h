@@ -65,6 +65,8 @@ Mask figureMask(int width, int height, const std::function<void(cairo_t*)>& shap
 
 // Lit paper in an arched window, set in a dark leather surround: the ground of every portrait.
 Image framedBackdrop(int w, int h, Rgb lamp, std::uint32_t seed);
+// The outline of that window as a new path; a positive inset shrinks it, a negative one grows it.
+void portraitArch(cairo_t* cr, int w, int h, double inset);
 
 // Red heater shield with a gold V and a blue studded rim; (cx, cy) is its centre.
 void drawEmblem(cairo_t* cr, const Fonts& fonts, double cx, double cy, double height);

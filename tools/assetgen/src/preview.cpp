@@ -189,6 +189,14 @@ void fight(const Job& job, const std::filesystem::path& dir, int variant) {
         c.put(o.picture("boj/mogbulau.jpg"), 340, 297);
         c.put(o.picture("boj/pichnev.jpg"), 411, 213);
         break;
+    case 5:
+        c.put(o.picture("boj/rytirkop.jpg"), 48, 297);
+        c.put(o.picture("boj/mogbulau.jpg"), 340, 297);
+        break;
+    case 6:
+        c.put(o.picture("boj/rytirau.jpg"), 53, 290);
+        c.put(o.picture("boj/mogbulkop.jpg"), 336, 296);
+        break;
     default:
         break;
     }
@@ -212,8 +220,9 @@ void fight(const Job& job, const std::filesystem::path& dir, int variant) {
     c.label(f.lettering(), 24, g, 739, 628, "Boží hněv");
     c.label(f.lettering(), 24, g, 758, 654, "Smrt");
     cairo_set_source_rgb(c.cr.get(), 0, 0, 0);
-    cairo_rectangle(c.cr.get(), 0, 0, 3, 686);
-    cairo_rectangle(c.cr.get(), 0, 0, 852, 5);
+    // The screen's four lines, centred on their coordinates as the game draws them.
+    cairo_rectangle(c.cr.get(), 0, 0, 2, 686);
+    cairo_rectangle(c.cr.get(), 0, 0, 852, 3);
     cairo_rectangle(c.cr.get(), 0, 684, 852, 3);
     cairo_rectangle(c.cr.get(), 849, 0, 3, 686);
     cairo_fill(c.cr.get());
@@ -357,7 +366,7 @@ void makePreviews(Job& job, const std::filesystem::path& dir) {
     for (int i = 0; i < 3; ++i) {
         menu(job, dir, i);
     }
-    for (int v = 0; v <= 4; ++v) {
+    for (int v = 0; v <= 6; ++v) {
         fight(job, dir, v);
     }
     info(job, dir);
