@@ -15,6 +15,45 @@ constexpr wchar_t windowClass[] = L"GlyfotestForm1";
 constexpr int tipWidth = 300;
 constexpr int tipShowMs = 15000;
 
+// The layout's own dpi: the sizes in form_table.h are pixels at 100 %.
+constexpr int layoutDpi = 96;
+
+// A function of user32 that older Windows lacks, looked up instead of imported so that the
+// program still starts there. Null where it is missing.
+template <typename Function> Function user32Function(const char* name) {
+    const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    // Through the generic function pointer type, which converts to any other without a warning.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+// The dpi of the monitor the window is on (Windows 10 1607 and later), else the screen's.
+int windowDpi(HWND window) {
+    using GetDpiForWindow = UINT(WINAPI*)(HWND);
+    static const auto getDpi = user32Function<GetDpiForWindow>("GetDpiForWindow");
+    if (getDpi != nullptr) {
+        return static_cast<int>(getDpi(window));
+    }
+    HDC dc = GetDC(window);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(window, dc);
+    return dpi;
+}
+
+// The window's outer size for a client area, with the frame and caption of that dpi.
+RECT windowRectFor(RECT client, DWORD style, int dpi) {
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjust = user32Function<AdjustForDpi>("AdjustWindowRectExForDpi");
+    if (adjust != nullptr) {
+        adjust(&client, style, FALSE, 0, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&client, style, FALSE, 0);
+    }
+    return client;
+}
+
+// A fixed single border with the close box only: no sizing, no minimize or maximize.
+constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+
 } // namespace
 
 std::wstring widen(std::string_view utf8) {
@@ -28,8 +67,8 @@ std::wstring widen(std::string_view utf8) {
     return out;
 }
 
-int fontHeight(double points) {
-    return -static_cast<int>(std::lround(points * 96.0 / 72.0));
+int fontHeight(double points, int dpi) {
+    return -static_cast<int>(std::lround(points * dpi / 72.0));
 }
 
 Form1::Form1(HINSTANCE instance) : instance_(instance) {
@@ -49,17 +88,32 @@ Form1::Form1(HINSTANCE instance) : instance_(instance) {
     wc.lpszClassName = windowClass;
     RegisterClassExW(&wc);
 
-    // A fixed single border with the close box only: no sizing, no minimize or maximize.
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    RECT r{0, 0, formWidth, formHeight};
-    AdjustWindowRectEx(&r, style, FALSE, 0);
+    // Made at the layout's size and brought to the monitor's scale once it exists.
+    const RECT r = windowRectFor({0, 0, formWidth, formHeight}, windowStyle, layoutDpi);
+    const std::wstring caption = widen(text::caption);
+    window_ =
+        CreateWindowExW(0, windowClass, caption.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                        r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, this);
+}
+
+int Form1::scaled(int pixels) const {
+    return MulDiv(pixels, dpi_, layoutDpi);
+}
+
+void Form1::resizeClientArea(const RECT* suggested) {
+    if (suggested != nullptr) {
+        // Moved to a monitor of another scale: where Windows proposes, so it does not jump.
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const RECT r = windowRectFor({0, 0, scaled(formWidth), scaled(formHeight)}, windowStyle, dpi_);
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
     const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
-    const std::wstring caption = widen(text::caption);
-    window_ = CreateWindowExW(0, windowClass, caption.c_str(), style, x, y, w, h, nullptr, nullptr,
-                              instance, this);
+    SetWindowPos(window_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Form1::~Form1() {
@@ -82,7 +136,7 @@ HFONT Form1::font(const FaceChoice& choice) {
     // Asked for by name only: where Lincoln is not installed, the system's font mapper puts
     // its substitute in, which is exactly what the window is there to show.
     const std::wstring face(choice.face);
-    FontPtr handle(CreateFontW(fontHeight(choice.points), 0, 0, 0,
+    FontPtr handle(CreateFontW(fontHeight(choice.points, dpi_), 0, 0, 0,
                                choice.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
@@ -95,14 +149,16 @@ void Form1::createControls() {
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                             nullptr, instance_, nullptr);
-    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, tipWidth);
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, scaled(tipWidth));
     SendMessageW(tips_, TTM_SETDELAYTIME, TTDT_AUTOPOP, tipShowMs);
 
     for (const ControlRow& c : controls) {
         const std::wstring text = widen(c.text);
         HWND control = nullptr;
-        int w = c.w;
-        int h = c.h;
+        const int x = scaled(c.x);
+        const int y = scaled(c.y);
+        int w = scaled(c.w);
+        int h = scaled(c.h);
         HFONT face = font(c.font);
         if (c.kind == Kind::label) {
             if (c.fitText) {
@@ -118,23 +174,25 @@ void Form1::createControls() {
             }
             const DWORD wrap = c.fitText ? SS_LEFTNOWORDWRAP : SS_LEFT;
             control = CreateWindowExW(0, L"STATIC", text.c_str(),
-                                      WS_CHILD | WS_VISIBLE | wrap | SS_NOPREFIX | SS_NOTIFY, c.x,
-                                      c.y, w, h, window_, nullptr, instance_, nullptr);
+                                      WS_CHILD | WS_VISIBLE | wrap | SS_NOPREFIX | SS_NOTIFY, x, y,
+                                      w, h, window_, nullptr, instance_, nullptr);
         } else if (c.kind == Kind::picture) {
             control = CreateWindowExW(0, L"STATIC", nullptr,
-                                      WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_NOTIFY, c.x, c.y, w, h,
+                                      WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_NOTIFY, x, y, w, h,
                                       window_, nullptr, instance_, nullptr);
+            // The sample at the control's size: a picture, stretched like one.
             BitmapPtr bitmap(static_cast<HBITMAP>(
-                LoadImageW(instance_, MAKEINTRESOURCEW(c.bitmap), IMAGE_BITMAP, 0, 0, 0)));
+                LoadImageW(instance_, MAKEINTRESOURCEW(c.bitmap), IMAGE_BITMAP, w, h, 0)));
             SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP,
                          reinterpret_cast<LPARAM>(bitmap.get()));
             bitmaps_.push_back(std::move(bitmap));
         } else {
             control = CreateWindowExW(
                 0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                c.x, c.y, w, h, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(okCommand)),
+                x, y, w, h, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(okCommand)),
                 instance_, nullptr);
         }
+        controls_.push_back(control);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(face), FALSE);
         if (c.transparent) {
             transparent_.push_back(control);
@@ -153,13 +211,29 @@ void Form1::createControls() {
     SetFocus(GetDlgItem(window_, okCommand));
 }
 
+void Form1::destroyControls() {
+    for (HWND control : controls_) {
+        DestroyWindow(control);
+    }
+    controls_.clear();
+    transparent_.clear();
+    if (tips_ != nullptr) {
+        DestroyWindow(tips_);
+        tips_ = nullptr;
+    }
+    bitmaps_.clear();
+    fonts_.clear();
+}
+
 void Form1::paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
     // Shape1: a thin frame with no fill.
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    const PenPtr pen(CreatePen(PS_INSIDEFRAME, std::max(1, scaled(1)), RGB(0, 0, 0)));
+    HGDIOBJ oldPen = SelectObject(dc, pen.get());
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, frame.x, frame.y, frame.x + frame.w, frame.y + frame.h);
+    Rectangle(dc, scaled(frame.x), scaled(frame.y), scaled(frame.x + frame.w),
+              scaled(frame.y + frame.h));
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     EndPaint(window_, &ps);
@@ -182,7 +256,17 @@ LRESULT CALLBACK Form1::procedure(HWND window, UINT message, WPARAM w, LPARAM l)
 LRESULT Form1::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_CREATE:
+        dpi_ = windowDpi(window_);
+        resizeClientArea(nullptr);
         createControls();
+        return 0;
+    case WM_DPICHANGED:
+        // Laid out again at the new monitor's scale.
+        dpi_ = HIWORD(w);
+        destroyControls();
+        resizeClientArea(reinterpret_cast<const RECT*>(l));
+        createControls();
+        InvalidateRect(window_, nullptr, TRUE);
         return 0;
     case WM_PAINT:
         paint();

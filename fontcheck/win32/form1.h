@@ -14,8 +14,8 @@ namespace glyfotest::win32 {
 
 std::wstring widen(std::string_view utf8);
 
-// Height for CreateFontW: the point size at 96 dpi, as a character height (negative).
-int fontHeight(double points);
+// Height for CreateFontW: the point size at the window's dpi, as a character height (negative).
+int fontHeight(double points, int dpi);
 
 struct GdiDeleter {
     void operator()(HGDIOBJ object) const {
@@ -26,9 +26,11 @@ struct GdiDeleter {
 };
 using FontPtr = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiDeleter>;
 using BitmapPtr = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiDeleter>;
+using PenPtr = std::unique_ptr<std::remove_pointer_t<HPEN>, GdiDeleter>;
 
 // The font-check window with its controls and tooltips. Closing it (Ok or the close box) ends
-// the message loop.
+// the message loop. Its layout is given at 96 dpi and drawn at the dpi of the monitor the window
+// is on, laid out again when it moves to a monitor of another scale.
 class Form1 {
   public:
     explicit Form1(HINSTANCE instance);
@@ -43,12 +45,17 @@ class Form1 {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     HFONT font(const FaceChoice& choice);
+    int scaled(int pixels) const;
+    void resizeClientArea(const RECT* suggested);
     void createControls();
+    void destroyControls();
     void paint();
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
     HWND tips_ = nullptr;
+    int dpi_ = 96;
+    std::vector<HWND> controls_;
     std::vector<std::pair<FaceChoice, FontPtr>> fonts_;
     std::vector<BitmapPtr> bitmaps_;
     std::vector<HWND> transparent_;
