@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora::sdl;
     const auto h = readImageHeader(std::as_bytes(std::span(data, size)));
-    if (h.problem.empty() &&
+    if (h.ok() &&
         (h.width < 1 || h.height < 1 || h.width > kMaxPictureSide || h.height > kMaxPictureSide)) {
         std::abort();
     }

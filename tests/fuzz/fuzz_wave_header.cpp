@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora::sdl;
     const auto h = readWaveHeader(std::as_bytes(std::span(data, size)));
-    if (h.problem.empty() && !(h.seconds >= 0.0 && h.seconds <= kMaxCueSeconds)) {
+    if (h.ok() && !(h.seconds >= 0.0 && h.seconds <= kMaxCueSeconds)) {
         std::abort();
     }
     return 0;

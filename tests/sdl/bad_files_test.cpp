@@ -207,15 +207,15 @@ TEST(BadFiles, AHalfLengthPictureIsDrawnWithAWarning) {
 TEST(BadFiles, TheTraceIsNeverAPipeOrADevice) {
     TempDir dir;
     ASSERT_EQ(mkfifo((dir.path / "fifo").c_str(), 0600), 0);
-    std::string problem;
     // Nobody reads the FIFO: opening it for writing would wait forever without O_NONBLOCK.
-    EXPECT_FALSE(openForAppend(dir.path / "fifo", problem));
-    EXPECT_NE(problem.find("pipe"), std::string::npos) << problem;
-    problem.clear();
-    EXPECT_FALSE(openForAppend("/dev/null", problem));
-    EXPECT_NE(problem.find("a device"), std::string::npos) << problem;
-    problem.clear();
-    EXPECT_TRUE(openForAppend(dir.path / "trace.txt", problem)) << problem;
+    const OpenedFile fifo = openForAppend(dir.path / "fifo");
+    EXPECT_FALSE(fifo.ok() || fifo.fd);
+    EXPECT_NE(fifo.problem.find("pipe"), std::string::npos) << fifo.problem;
+    const OpenedFile device = openForAppend("/dev/null");
+    EXPECT_FALSE(device.ok() || device.fd);
+    EXPECT_NE(device.problem.find("a device"), std::string::npos) << device.problem;
+    const OpenedFile trace = openForAppend(dir.path / "trace.txt");
+    EXPECT_TRUE(trace.ok() && trace.fd) << trace.problem;
     EXPECT_TRUE(fs::is_regular_file(dir.path / "trace.txt"));
 }
 

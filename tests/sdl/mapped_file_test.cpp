@@ -23,9 +23,9 @@ TEST(MappedFile, HoldsTheFileBytesEvenAfterTheFileIsGone) {
     }
     const fs::path file = tmp.path / "face.ttf";
     testing::spit(file, bytes);
-    std::string problem;
-    const auto mapped = MappedFile::open(file, problem);
-    ASSERT_NE(mapped, nullptr) << problem;
+    const MappedFile::Opened opened = MappedFile::open(file);
+    ASSERT_TRUE(opened.ok()) << opened.problem;
+    const auto& mapped = opened.file;
     fs::remove(file);
     ASSERT_EQ(mapped->bytes().size(), bytes.size());
     EXPECT_EQ(std::memcmp(mapped->bytes().data(), bytes.data(), bytes.size()), 0);
@@ -37,9 +37,9 @@ TEST(MappedFile, NothingToMapIsAReason) {
     fs::create_directories(tmp.path / "folder.ttf");
     for (const char* name : {"empty.ttf", "folder.ttf", "missing.ttf"}) {
         SCOPED_TRACE(name);
-        std::string problem;
-        EXPECT_EQ(MappedFile::open(tmp.path / name, problem), nullptr);
-        EXPECT_FALSE(problem.empty());
+        const MappedFile::Opened opened = MappedFile::open(tmp.path / name);
+        EXPECT_EQ(opened.file, nullptr);
+        EXPECT_FALSE(opened.ok());
     }
 }
 

@@ -152,9 +152,8 @@ CheckedRead readChecked(const std::filesystem::path& path, FileKind kind) {
     CheckedRead out;
     const std::uint64_t limit = maxBytes(kind);
     OpenedFile file = openRegular(path, limit);
-    if (!file.problem.empty()) {
-        out.missing = file.missing;
-        out.problem = std::move(file.problem);
+    if (!file.ok()) {
+        out.failWith(file);
         if (!out.missing && out.problem.rfind("too large", 0) == 0) {
             out.problem += std::string(" for a ") + kindName(kind);
         }
@@ -198,32 +197,35 @@ CheckedRead readChecked(const std::filesystem::path& path, FileKind kind) {
     return out;
 }
 
-std::string checkFile(const std::filesystem::path& path, FileKind kind) {
-    OpenedFile file = openRegular(path, maxBytes(kind));
-    if (!file.problem.empty() && file.problem.rfind("too large", 0) == 0) {
-        file.problem += std::string(" for a ") + kindName(kind);
+Checked checkFile(const std::filesystem::path& path, FileKind kind) {
+    Checked out;
+    out.failWith(openRegular(path, maxBytes(kind)));
+    if (!out.ok() && out.problem.rfind("too large", 0) == 0) {
+        out.problem += std::string(" for a ") + kindName(kind);
     }
-    return file.problem;
+    return out;
 }
 
-FileDescriptor openForAppend(const std::filesystem::path& path, std::string& problem) {
+OpenedFile openForAppend(const std::filesystem::path& path) {
+    OpenedFile out;
     // A FIFO nobody reads fails with ENXIO instead of blocking; one somebody reads is refused
     // below, as is any device: the trace goes to a file.
     FileDescriptor fd(
         openFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     if (!fd) {
-        problem = openFailure(errno);
-        return {};
+        out.problem = openFailure(errno);
+        return out;
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
-        problem = std::string("cannot be examined: ") + std::strerror(errno);
-        return {};
+        out.problem = std::string("cannot be examined: ") + std::strerror(errno);
+        return out;
     }
     if (!S_ISREG(st.st_mode)) {
-        problem = notAFile(st.st_mode);
-        return {};
+        out.problem = notAFile(st.st_mode);
+        return out;
     }
+    out.size = static_cast<std::uint64_t>(st.st_size);
 #ifndef _WIN32
     // A regular file never blocks anyway; writes go back to the ordinary mode.
     const int flags = ::fcntl(fd.get(), F_GETFL);
@@ -231,7 +233,8 @@ FileDescriptor openForAppend(const std::filesystem::path& path, std::string& pro
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     }
 #endif
-    return fd;
+    out.fd = std::move(fd);
+    return out;
 }
 
 } // namespace velmora::sdl

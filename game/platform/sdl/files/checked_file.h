@@ -3,6 +3,8 @@
 // Every data file the front end reads goes through here: only regular files are opened, opening
 // never blocks, and no file is read beyond the size its kind may have.
 
+#include "platform/sdl/files/checked.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -38,33 +40,28 @@ class FileDescriptor {
     int fd_ = -1;
 };
 
-// A regular file opened for reading, or why it was not.
-struct OpenedFile {
+// A regular file opened, or why it was not.
+struct OpenedFile : Checked {
     FileDescriptor fd;
     std::uint64_t size = 0;
-    bool missing = false;
-    std::string problem; // empty when opened
 };
 
 // Opens path for reading if it is a regular file of at most `limit` bytes. FIFOs, devices and
 // folders are refused without blocking; symbolic links are followed to what they name.
 OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit);
 
-struct CheckedRead {
+struct CheckedRead : Checked {
     std::vector<std::byte> bytes;
-    bool missing = false;
-    std::string problem; // empty when read
-    bool ok() const { return problem.empty(); }
 };
 
 // The whole file, if it passes openRegular for its kind.
 CheckedRead readChecked(const std::filesystem::path& path, FileKind kind);
 
-// Opens and checks without reading, for files a library reads by name (fonts). Empty when fine.
-std::string checkFile(const std::filesystem::path& path, FileKind kind);
+// Opens and checks without reading, for files a library reads by name (fonts).
+Checked checkFile(const std::filesystem::path& path, FileKind kind);
 
 // Opens a file for appending (the trace): created when it does not exist, refused unless it is a
-// regular file, never blocking on a FIFO. Null with `problem` set when refused.
-FileDescriptor openForAppend(const std::filesystem::path& path, std::string& problem);
+// regular file, never blocking on a FIFO.
+OpenedFile openForAppend(const std::filesystem::path& path);
 
 } // namespace velmora::sdl

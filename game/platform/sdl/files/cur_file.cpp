@@ -96,7 +96,10 @@ std::string checkIconImage(std::span<const std::byte> image, int w, int h) {
 
 } // namespace
 
-std::string checkIconDirectory(std::span<const std::byte> bytes, IconType type) {
+namespace {
+
+// Why an icon directory is refused; empty when it is not.
+std::string directoryProblem(std::span<const std::byte> bytes, IconType type) {
     constexpr std::size_t kDir = 6;
     constexpr std::size_t kEntry = 16;
     constexpr int kMaxImages = 64;
@@ -134,6 +137,14 @@ std::string checkIconDirectory(std::span<const std::byte> bytes, IconType type) 
         }
     }
     return {};
+}
+
+} // namespace
+
+Checked checkIconDirectory(std::span<const std::byte> bytes, IconType type) {
+    Checked out;
+    out.problem = directoryProblem(bytes, type);
+    return out;
 }
 
 std::optional<CurHeader> parseCurHeader(std::span<const std::byte> bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/files/checked.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -26,7 +28,7 @@ inline constexpr int kMaxIconSide = 256;
 
 // Checks every image of an .ico or .cur file before a decoder sees it: each lies inside the file,
 // and the size in its own header (bitmap or PNG) is the one its directory entry gives, at most
-// 256x256. Empty when the file can be decoded safely, else why not.
-std::string checkIconDirectory(std::span<const std::byte> bytes, IconType type);
+// 256x256. ok() when the file can be decoded safely.
+Checked checkIconDirectory(std::span<const std::byte> bytes, IconType type);
 
 } // namespace velmora::sdl

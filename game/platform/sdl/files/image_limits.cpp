@@ -100,7 +100,7 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
                 break;
             }
             checkSize(h, be16(b, i + 5), be16(b, i + 3), maxSide);
-            if (!h.problem.empty()) {
+            if (!h.ok()) {
                 return;
             }
             sized = true;
@@ -123,7 +123,7 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
             }
         }
     }
-    if (!sized && h.problem.empty()) {
+    if (!sized && h.ok()) {
         h.problem = h.complete ? "a JPEG without a frame header" : "cut short before its size";
     }
 }
@@ -206,7 +206,7 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
         return;
     }
     checkSize(h, le16(b, 6), le16(b, 8), maxSide);
-    if (!h.problem.empty()) {
+    if (!h.ok()) {
         return;
     }
     std::size_t i = 13;
@@ -233,7 +233,7 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
             // The decoder allocates for each frame's own size, whatever the screen says.
             ImageHeader frame;
             checkSize(frame, le16(b, i + 4), le16(b, i + 6), maxSide);
-            if (!frame.problem.empty()) {
+            if (!frame.ok()) {
                 h.problem = "a frame: " + frame.problem;
                 return;
             }
@@ -307,7 +307,7 @@ void readPng(Bytes b, ImageHeader& h, int maxSide) {
         return;
     }
     checkSize(h, be32(b, 16), be32(b, 20), maxSide);
-    if (!h.problem.empty()) {
+    if (!h.ok()) {
         return;
     }
     // Every chunk whole and with its checksum, up to IEND: libpng can be kept busy for good by
@@ -348,7 +348,7 @@ ImageHeader readImageHeader(std::span<const std::byte> bytes, int maxSide) {
     } else {
         h.problem = bytes.empty() ? "empty" : "not a JPEG, GIF or PNG picture";
     }
-    if (!h.problem.empty()) {
+    if (!h.ok()) {
         h.width = h.height = 0;
     }
     return h;

@@ -3,9 +3,10 @@
 // What a picture file says about itself, read from its header before any pixel is decoded: a
 // decoder trusts the size it finds there and allocates for it.
 
+#include "platform/sdl/files/checked.h"
+
 #include <cstddef>
 #include <span>
-#include <string>
 
 namespace velmora::sdl {
 
@@ -14,12 +15,12 @@ inline constexpr int kMaxPictureSide = 4096;
 
 enum class ImageFormat { Unknown, Jpeg, Gif, Png };
 
-struct ImageHeader {
+// ok() when the header can be trusted.
+struct ImageHeader : Checked {
     ImageFormat format = ImageFormat::Unknown;
     int width = 0;
     int height = 0;
     bool complete = false; // the file runs to its format's end marker
-    std::string problem;   // empty when the header can be trusted
 };
 
 // Reads the size of a JPEG (its frame header), GIF (the logical screen and every frame) or PNG

@@ -42,8 +42,8 @@ std::string decodeFailure() {
 LoadedImage decodePicture(std::span<const std::byte> bytes, int maxSide) {
     LoadedImage out;
     const ImageHeader header = readImageHeader(bytes, maxSide);
-    if (!header.problem.empty()) {
-        out.problem = header.problem;
+    if (!header.ok()) {
+        out.failWith(header);
         return out;
     }
     out.surface = decodeAs(bytes, typeOf(header.format));
@@ -69,8 +69,7 @@ LoadedImage loadPicture(const std::filesystem::path& file) {
     CheckedRead read = readChecked(file, FileKind::Picture);
     if (!read.ok()) {
         LoadedImage out;
-        out.missing = read.missing;
-        out.problem = std::move(read.problem);
+        out.failWith(read);
         return out;
     }
     return decodePicture(read.bytes);
@@ -78,8 +77,8 @@ LoadedImage loadPicture(const std::filesystem::path& file) {
 
 LoadedImage decodeIcon(std::span<const std::byte> bytes, IconType type) {
     LoadedImage out;
-    out.problem = checkIconDirectory(bytes, type);
-    if (!out.problem.empty()) {
+    if (const Checked directory = checkIconDirectory(bytes, type); !directory.ok()) {
+        out.failWith(directory);
         return out;
     }
     out.surface = decodeAs(bytes, type == IconType::Cursor ? "CUR" : "ICO");

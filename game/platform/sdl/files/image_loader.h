@@ -3,6 +3,7 @@
 // Pictures, pointers and the icon, decoded only after their file and header have been checked.
 
 #include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/checked.h"
 #include "platform/sdl/files/cur_file.h"
 #include "platform/sdl/files/image_limits.h"
 #include "platform/sdl/handles.h"
@@ -14,11 +15,10 @@
 
 namespace velmora::sdl {
 
-struct LoadedImage {
-    SurfacePtr surface;   // null when the image cannot be used
-    bool missing = false; // the file does not exist
-    std::string problem;  // why there is no surface
-    std::string warning;  // a surface, but not the whole picture (a file cut short)
+// A surface exactly when ok().
+struct LoadedImage : Checked {
+    SurfacePtr surface;
+    std::string warning; // a surface, but not the whole picture (a file cut short)
 };
 
 // A JPEG, GIF or PNG picture of at most maxSide pixels each way.

@@ -100,9 +100,11 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
         std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n", family.c_str(),
                      m.family.c_str());
     }
-    std::string problem;
-    const MappedFile* bytes = m.file.empty() ? nullptr : bytesOf(m.file, problem);
-    if (bytes != nullptr) {
+    FaceBytes face;
+    if (!m.file.empty()) {
+        face = bytesOf(m.file);
+    }
+    if (const MappedFile* bytes = face.file; bytes != nullptr) {
         // From memory: a glyph is read without a seek and a read of the file each. SDL_ttf takes
         // points at 72 dpi, so the pixel size goes in as it is.
         SDL_RWops* rw =
@@ -112,9 +114,9 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     if (!e.font) {
         std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", font.face.c_str(),
                      font.pixels(),
-                     m.file.empty()    ? "fontconfig found nothing"
-                     : problem.empty() ? TTF_GetError()
-                                       : (m.file + ": " + problem).c_str());
+                     m.file.empty() ? "fontconfig found nothing"
+                     : face.ok()    ? TTF_GetError()
+                                    : (m.file + ": " + face.problem).c_str());
         e.layout = Layout{0, font.pixels()};
     } else {
         TTF_SetFontHinting(e.font.get(), TTF_HINTING_LIGHT);
@@ -126,15 +128,25 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     return fonts_.emplace(std::move(key), std::move(e)).first->second;
 }
 
-const MappedFile* FontLibrary::bytesOf(const std::string& file, std::string& problem) {
+FontLibrary::FaceBytes FontLibrary::bytesOf(const std::string& file) {
+    FaceBytes out;
     if (const auto it = files_.find(file); it != files_.end()) {
-        return it->second.get();
+        out.file = it->second.get();
+        return out;
     }
     // Checked once, when first mapped: every size of the face then reads the same bytes.
     const std::filesystem::path path = pathFromUtf8(file);
-    problem = checkFile(path, FileKind::Font);
-    auto bytes = problem.empty() ? MappedFile::open(path, problem) : nullptr;
-    return bytes ? files_.emplace(file, std::move(bytes)).first->second.get() : nullptr;
+    if (const Checked checked = checkFile(path, FileKind::Font); !checked.ok()) {
+        out.failWith(checked);
+        return out;
+    }
+    MappedFile::Opened mapped = MappedFile::open(path);
+    if (!mapped.ok()) {
+        out.failWith(mapped);
+        return out;
+    }
+    out.file = files_.emplace(file, std::move(mapped.file)).first->second.get();
+    return out;
 }
 
 TTF_Font* FontLibrary::get(const Font& font) {

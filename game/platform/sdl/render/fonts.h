@@ -53,9 +53,11 @@ class FontLibrary {
     const FontFinder& finder() const;
     std::filesystem::path appFontDir_;
     mutable std::optional<FontFinder> finder_;
-    // A face file's bytes, checked and mapped once and kept for as long as the library; null,
-    // with the reason, when the file is unfit.
-    const MappedFile* bytesOf(const std::string& file, std::string& problem);
+    // A face file's bytes, checked and mapped once and kept for as long as the library.
+    struct FaceBytes : Checked {
+        const MappedFile* file = nullptr;
+    };
+    FaceBytes bytesOf(const std::string& file);
     std::map<std::string, std::unique_ptr<MappedFile>> files_;
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;

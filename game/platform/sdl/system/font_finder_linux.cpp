@@ -45,18 +45,19 @@ void FontFinder::registerGameFaces(const std::filesystem::path& dir) {
     std::sort(files.begin(), files.end());
     bool complained = false;
     for (const auto& file : files) {
-        std::string problem = checkFile(file, FileKind::Font);
-        if (problem.empty()) {
+        Checked usable = checkFile(file, FileKind::Font);
+        if (usable.ok()) {
             int faces = 0;
             FcPatternPtr face(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0,
                                               nullptr, &faces));
             if (!face || FcConfigAppFontAddFile(
                              nullptr, reinterpret_cast<const FcChar8*>(file.c_str())) == FcFalse) {
-                problem = "not a usable font face";
+                usable.problem = "not a usable font face";
             }
         }
-        if (!problem.empty()) {
-            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file.c_str(), problem.c_str());
+        if (!usable.ok()) {
+            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file.c_str(),
+                         usable.problem.c_str());
             complained = true; // that line says why texts may come out in another face
         }
     }

@@ -1,7 +1,12 @@
 #pragma once
 
-// What the host system tells the front end: where an installed game keeps its data, and
-// whether there is a desktop to open a window on; and how it reads a file in place.
+// What the host system tells the front end: where an installed game keeps its data, whether
+// there is a desktop to open a window on, how its canvas meets the screen's pixels, its own sans
+// face, where the trace goes; and how it reads a file in place.
+
+#include "platform/sdl/files/checked.h"
+
+#include "screens/model/trace.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +23,21 @@ std::vector<std::filesystem::path> installedDataDirs();
 // False when no window could be seen (a Linux console without X11 or Wayland).
 bool desktopAvailable();
 
+// Whether the window's canvas is made at the screen's pixel density (a browser's
+// devicePixelRatio), so text stays crisp at any zoom; the desktops scale the window themselves.
+bool highDensityCanvas();
+
+// The system's own sans face for texts not set in the game's faces; empty where there is none.
+struct SystemFace {
+    std::filesystem::path file;
+    std::string family;
+};
+SystemFace systemSansFace();
+
+// Where the trace goes when the player asks for one ($VELMORA_TRACE on the desktops); null
+// without.
+std::unique_ptr<TraceSink> openTrace();
+
 // Makes the C library give large buffers (decoded pictures, textures of the software GL driver)
 // back to the system when they are freed, instead of keeping them for reuse.
 void returnLargeBuffersOnFree();
@@ -31,9 +51,11 @@ class MappedFile {
     };
 
   public:
-    // Null, with the reason, when the file cannot be mapped (an empty file cannot).
-    static std::unique_ptr<MappedFile> open(const std::filesystem::path& file,
-                                            std::string& problem);
+    struct Opened : Checked {
+        std::unique_ptr<MappedFile> file;
+    };
+    // Fails when the file cannot be mapped (an empty file cannot).
+    static Opened open(const std::filesystem::path& file);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/sdl/system/host.h"
 
+#include "platform/sdl/system/services.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,31 +43,44 @@ void returnLargeBuffersOnFree() {
 #endif
 }
 
-std::unique_ptr<MappedFile> MappedFile::open(const std::filesystem::path& file,
-                                             std::string& problem) {
+bool highDensityCanvas() {
+    return false;
+}
+
+SystemFace systemSansFace() {
+    return {}; // fontconfig finds every face (font_finder_linux.cpp)
+}
+
+std::unique_ptr<TraceSink> openTrace() {
+    return FileTrace::open(std::getenv("VELMORA_TRACE"));
+}
+
+MappedFile::Opened MappedFile::open(const std::filesystem::path& file) {
+    Opened out;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        problem = std::strerror(errno);
-        return nullptr;
+        out.problem = std::strerror(errno);
+        return out;
     }
     struct stat st {};
     void* data = MAP_FAILED;
     if (fstat(fd, &st) != 0) {
-        problem = std::strerror(errno);
+        out.problem = std::strerror(errno);
     } else if (!S_ISREG(st.st_mode) || st.st_size <= 0) {
-        problem = "not a file with contents";
+        out.problem = "not a file with contents";
     } else {
         data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (data == MAP_FAILED) {
-            problem = std::strerror(errno);
+            out.problem = std::strerror(errno);
         }
     }
     ::close(fd); // the mapping stays
     if (data == MAP_FAILED) {
-        return nullptr;
+        return out;
     }
-    return std::make_unique<MappedFile>(Token{}, static_cast<const std::byte*>(data),
-                                        static_cast<std::size_t>(st.st_size));
+    out.file = std::make_unique<MappedFile>(Token{}, static_cast<const std::byte*>(data),
+                                            static_cast<std::size_t>(st.st_size));
+    return out;
 }
 
 MappedFile::~MappedFile() {

@@ -70,7 +70,7 @@ bool SdlAudio::play(const std::string& path) {
     // the mixer converts the whole cue to the device's format in memory.
     const CheckedRead file = readChecked(assets_.file(path), FileKind::Sound);
     std::string problem = file.problem;
-    if (problem.empty()) {
+    if (file.ok()) {
         problem = readWaveHeader(file.bytes).problem;
     }
     ChunkPtr next;
@@ -158,15 +158,14 @@ std::unique_ptr<FileTrace> FileTrace::open(const char* path) {
     if (path == nullptr || *path == '\0') {
         return nullptr;
     }
-    std::string problem;
-    FileDescriptor fd = openForAppend(path, problem);
-    std::FILE* f = fd ? fdopen(fd.get(), "a") : nullptr;
+    OpenedFile opened = openForAppend(path);
+    std::FILE* f = opened.ok() ? fdopen(opened.fd.get(), "a") : nullptr;
     if (f == nullptr) {
         std::fprintf(stderr, "velmora: cannot write the trace to %s (%s)\n", path,
-                     problem.empty() ? std::strerror(errno) : problem.c_str());
+                     opened.ok() ? std::strerror(errno) : opened.problem.c_str());
         return nullptr;
     }
-    fd.release(); // the stream owns it now
+    opened.fd.release(); // the stream owns it now
     return std::make_unique<FileTrace>(f, path);
 }
 
