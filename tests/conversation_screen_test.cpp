@@ -77,6 +77,29 @@ TEST_F(Conversations, OkWithNoNoticeLeavesTheMapInFront) {
     EXPECT_TRUE(h.ui().isEnabled("Hra"));
 }
 
+// The map's "Konec" lies under OK: the second press of a double click on OK comes when the
+// first click has closed the conversation, and must not end the game.
+TEST_F(Conversations, ADoubleClickOnOkClosesTheConversationAndTheGameGoesOn) {
+    openConversation();
+    const auto [x, y] = h.pointOf("info", "ok");
+    h.doubleClickAt(x, y);
+    EXPECT_FALSE(h.ended());
+    EXPECT_FALSE(h.loaded("info"));
+    EXPECT_EQ(h.stack().back(), "Hra");
+    const auto under = h.ui().hitTest(x, y);
+    ASSERT_NE(under.control, nullptr);
+    EXPECT_EQ(under.control->name, "Label1"); // the second press did land on "Konec"
+}
+
+TEST_F(Conversations, ASingleClickOnKonecAfterTheDoubleClickEndsTheGame) {
+    openConversation();
+    const auto [x, y] = h.pointOf("info", "ok");
+    h.doubleClickAt(x, y);
+    h.advance(800);
+    h.clickAt(x, y);
+    EXPECT_TRUE(h.ended());
+}
+
 // Every conversation starts from the load state.
 TEST_F(Conversations, TheNextConversationStartsEmpty) {
     page.ty3 = "Třetí věta.";

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string_view>
+
 namespace velmora::testing {
 namespace {
 
@@ -19,6 +22,16 @@ class ScreenModel : public ::testing::Test {
         std::vector<std::string> out;
         for (const auto& e : log.events) {
             out.push_back(e.first);
+        }
+        return out;
+    }
+    // The clicks a probe wrote down, in order.
+    static std::vector<std::string> clicks(const ProbeLog& probe) {
+        std::vector<std::string> out;
+        for (const auto& e : probe.events) {
+            if (e.first.ends_with("_Click")) {
+                out.push_back(e.first);
+            }
         }
         return out;
     }
@@ -127,10 +140,7 @@ TEST_F(ScreenModel, FormMouseMoveFiresOnlyOverTheBareBackground) {
 }
 
 TEST_F(ScreenModel, PointerIsTheControlsOwnElseTheScreens) {
-    run([&] {
-        h.ui().show("probe");
-        h.ui().find("probe")->editableControl("hot").pointer = Pointer::Place;
-    });
+    run([&] { h.ui().show("probe"); });
     const auto [hx, hy] = at(210, 20);
     const auto [bx, by] = at(380, 280);
     EXPECT_EQ(h.ui().pointerAt(hx, hy), Pointer::Place);
@@ -203,6 +213,15 @@ TEST_F(ScreenModel, ADisabledScreenShowsNoTooltipAndTakesNoPointerMoves) {
     EXPECT_TRUE(h.ui().tooltip());
 }
 
+// A table case's name for gtest, from what it tries.
+std::string caseName(std::string_view what) {
+    std::string name;
+    for (char ch : what) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+}
+
 // A click is a press and a release over the same control of the same screen.
 struct PressRelease {
     const char* what;
@@ -225,19 +244,8 @@ TEST_P(PressAndRelease, ClicksOnlyWhenBothAreOverTheSameControl) {
     h.pressAt(c.press.first, c.press.second);
     h.moveAt(c.release.first, c.release.second);
     h.releaseAt(c.release.first, c.release.second);
-    std::vector<std::string> probe, small;
-    for (const auto& e : events()) {
-        if (e.ends_with("_Click")) {
-            probe.push_back(e);
-        }
-    }
-    for (const auto& e : other.events) {
-        if (e.first.ends_with("_Click")) {
-            small.push_back(e.first);
-        }
-    }
-    EXPECT_EQ(probe, c.probeEvents);
-    EXPECT_EQ(small, c.smallEvents);
+    EXPECT_EQ(clicks(log), c.probeEvents);
+    EXPECT_EQ(clicks(other), c.smallEvents);
 }
 
 // The probe is centred at (312, 234); the 100x100 "small" above it at (462, 334).
@@ -250,13 +258,56 @@ INSTANTIATE_TEST_SUITE_P(
         PressRelease{"onto the same control of another screen", {340, 260}, {480, 350}, {}, {}},
         PressRelease{"released outside the window", {522, 254}, {-5, 254}, {}, {}},
         PressRelease{"on the screen above", {475, 346}, {478, 349}, {}, {"pic_Click"}}),
-    [](const auto& info) {
-        std::string name;
-        for (char ch : std::string(info.param.what)) {
-            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        return name;
+    [](const auto& info) { return caseName(info.param.what); });
+
+// The second press of a double click clicks only on the screen the first press went to.
+struct PressSeries {
+    const char* what;
+    std::pair<int, int> first, second; // canvas points, each pressed and released
+    int secondInSeries;                // as the desktop counts it
+    std::vector<std::string> probeEvents, smallEvents;
+};
+
+void PrintTo(const PressSeries& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DoubleClick : public ScreenModel, public ::testing::WithParamInterface<PressSeries> {};
+
+TEST_P(DoubleClick, ClicksAgainOnlyOnTheScreenOfTheFirstPress) {
+    run([&] {
+        h.ui().show("probe");
+        h.ui().show("small");
     });
+    const auto& c = GetParam();
+    h.clickAt(c.first.first, c.first.second);
+    h.pressAt(c.second.first, c.second.second, c.secondInSeries);
+    h.releaseAt(c.second.first, c.second.second);
+    EXPECT_EQ(clicks(log), c.probeEvents);
+    EXPECT_EQ(clicks(other), c.smallEvents);
+}
+
+// The probe is centred at (312, 234); the 100x100 "small" above it at (462, 334).
+INSTANTIATE_TEST_SUITE_P(
+    Table, DoubleClick,
+    ::testing::Values(
+        PressSeries{
+            "both on one control", {522, 254}, {522, 254}, 2, {"hot_Click", "hot_Click"}, {}},
+        PressSeries{"the second on another screen", {522, 254}, {475, 346}, 2, {"hot_Click"}, {}},
+        PressSeries{"a new click on another screen",
+                    {522, 254},
+                    {475, 346},
+                    1,
+                    {"hot_Click"},
+                    {"pic_Click"}},
+        PressSeries{"the first on no screen", {5, 5}, {522, 254}, 2, {}, {}},
+        PressSeries{"a third press on the first screen",
+                    {522, 254},
+                    {540, 280},
+                    3,
+                    {"hot_Click", "hot_Click"},
+                    {}}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 TEST_F(ScreenModel, ATimerTickThatChangesNothingCostsNoRedraw) {
     run([&] {

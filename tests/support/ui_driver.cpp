@@ -31,14 +31,21 @@ void UiDriver::click(const std::string& screen, const std::string& control) {
     clickAt(x, y);
 }
 
-void UiDriver::pressAt(int x, int y) {
-    ui().press(x, y);
+void UiDriver::pressAt(int x, int y, int inSeries) {
+    ui().press(x, y, inSeries);
     expectNoEscapedErrors();
 }
 
 void UiDriver::releaseAt(int x, int y) {
     ui().release(x, y);
     expectNoEscapedErrors();
+}
+
+void UiDriver::doubleClickAt(int x, int y) {
+    pressAt(x, y);
+    releaseAt(x, y);
+    pressAt(x, y, 2);
+    releaseAt(x, y);
 }
 
 void UiDriver::moveAt(int x, int y) {

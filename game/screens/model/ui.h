@@ -77,7 +77,10 @@ class Ui {
     }
 
     // Input, in canvas pixels. A click is a press and a release over the same control.
-    void press(int x, int y);
+    // `inSeries` is which press of a double (or triple) click this is, as the desktop counts
+    // them within its double-click time: a later press clicks only on the screen the first
+    // press went to.
+    void press(int x, int y, int inSeries = 1);
     void release(int x, int y);
     void click(int x, int y);
     void mouseMove(int x, int y);
@@ -140,6 +143,8 @@ class Ui {
     // Where the last press went: a release over the same control clicks it.
     std::string pressScreen_, pressControl_;
     bool pressed_ = false;
+    // The screen under the first press of a double click.
+    std::string seriesScreen_;
     // Keyboard focus.
     std::string focusScreen_, focusControl_;
 };

@@ -49,14 +49,21 @@ Pointer Ui::pointerAt(int x, int y) const {
     return hit.screen->pointer();
 }
 
-void Ui::press(int x, int y) {
+void Ui::press(int x, int y, int inSeries) {
     dispatch([&] {
         if (tooltip()) {
             ++revision_;
         }
         hover_.dismiss();
         const Hit hit = hitTest(x, y);
-        pressed_ = hit.control != nullptr;
+        const std::string screen = hit.screen ? hit.screen->name() : std::string();
+        if (inSeries <= 1) {
+            seriesScreen_ = screen;
+        }
+        // When the first click of a double click closed its screen, the second press belongs
+        // to that click and not to whatever came up beneath ("Konec" lies under OK).
+        const bool strayRepeat = inSeries > 1 && screen != seriesScreen_;
+        pressed_ = hit.control != nullptr && !strayRepeat;
         pressScreen_ = pressed_ ? hit.screen->name() : std::string();
         pressControl_ = pressed_ ? hit.control->name : std::string();
     });
