@@ -281,7 +281,8 @@ void FrontEnd::handle(const SDL_Event& e) {
             mouseX_ = e.button.x;
             mouseY_ = e.button.y;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                ui.press(e.button.x, e.button.y);
+                // SDL counts the presses of a double click against the desktop's own time.
+                ui.press(e.button.x, e.button.y, e.button.clicks);
             } else {
                 ui.release(e.button.x, e.button.y);
             }
