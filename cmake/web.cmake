@@ -24,6 +24,7 @@ set(VELMORA_SDL_HOST_SOURCES
     system/font_finder_files.cpp
     system/fullscreen_web.cpp
     system/host_web.cpp
+    system/mapped_file_posix.cpp
     system/opener_web.cpp)
 
 # The program as the page loads it: velmora.js, velmora.wasm and velmora.data (the game's data,

@@ -2,8 +2,10 @@
 // Loads the game into the page: downloads the program and its data with a progress bar,
 // checks that each arrived whole, and says in plain words when something fails.
 (function () {
-  // Filled in by scripts/build-web: each download's name and exact size in bytes.
+  // Filled in by scripts/build-web: each download's name and exact size in bytes, and the name
+  // under which the service worker keeps this release.
   const downloads = @DOWNLOADS@;
+  const cacheName = '@CACHE@';
   const params = new URLSearchParams(location.search);
   const tracing = params.has('trace');
   const $ = (id) => document.getElementById(id);
@@ -78,13 +80,18 @@
       throw new Error('Soubor ' + d.name + ' dorazil jen zčásti (' + got + ' z ' + d.size +
                       ' bajtů).');
     }
+    // Kept for the next visit, which may have no network.
+    if ('caches' in window && location.protocol !== 'file:') {
+      caches.open(cacheName).then((c) => c.put(d.name, new Response(bytes)))
+        .catch((e) => console.warn('velmora: ' + e));
+    }
     return bytes.buffer;
   }
 
   // Web Audio starts suspended until the player touches the page; any touch, click or key
   // wakes it, so a page opened in a background tab starts silent and sounds from the first click.
   function wakeSound() {
-    const sdl = window.SDL2;
+    const sdl = window.Module && window.Module.SDL2;
     if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') {
       sdl.audioContext.resume();
     }
@@ -92,6 +99,43 @@
   for (const type of ['pointerdown', 'mousedown', 'touchstart', 'touchend', 'keydown']) {
     window.addEventListener(type, wakeSound, true);
   }
+
+  // The hidden field a touch device's keyboard types into (the game focuses it when the name box
+  // is tapped): its text reaches the box through the same door as typed text, its editing keys
+  // as keys. SDL listens on the window, so the field's own key events stop at the field.
+  const field = $('keyboard');
+  const editingKeys = { Backspace: 0, Delete: 1, ArrowLeft: 2, ArrowRight: 3, Home: 4, End: 5 };
+  const sentinel = ' '; // something to delete, so a touch keyboard's backspace is an input
+  function toGame(name, value) {
+    if (window.Module && window.Module.calledRun) {
+      window.Module.ccall(name, null, [typeof value === 'string' ? 'string' : 'number'], [value]);
+    }
+  }
+  for (const type of ['keydown', 'keypress', 'keyup']) {
+    field.addEventListener(type, (e) => {
+      e.stopPropagation();
+      if (type === 'keydown' && e.key in editingKeys) {
+        e.preventDefault();
+        toGame('velmora_web_key', editingKeys[e.key]);
+      }
+    });
+  }
+  field.addEventListener('input', (e) => {
+    if (e.isComposing) return; // the finished word comes with compositionend
+    if (e.inputType === 'deleteContentBackward') {
+      toGame('velmora_web_key', 0);
+    } else if (e.inputType === 'deleteContentForward') {
+      toGame('velmora_web_key', 1);
+    } else if (e.data) {
+      toGame('velmora_web_text', e.data);
+    }
+    field.value = sentinel;
+  });
+  field.addEventListener('compositionend', (e) => {
+    if (e.data) toGame('velmora_web_text', e.data);
+    field.value = sentinel;
+  });
+  field.addEventListener('focus', () => { field.value = sentinel; });
 
   window.velmoraTrace = [];
   window.velmoraPage = {

@@ -1,0 +1,428 @@
+#!/usr/bin/python3
+"""The web build in headless Chromium: the folder served on 127.0.0.1, the page driven through
+the DevTools protocol (mouse and touch input the page takes as the player's own), the game read
+through the trace that ?trace writes, and the screens compared with the screen references.
+
+    run_web.py --folder DIR --compare PROGRAM --artefacts DIR [CHECK...]
+"""
+
+import argparse
+import contextlib
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import run_game as rg  # noqa: E402  the canvas's click points and the trace readers
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REFERENCES = os.path.join(HERE, "..", "screens", "references")
+
+# Places on the canvas beside the ones the desktop checks use.
+MENU_CREDITS = (4 + 299, 688 + 38)  # Menu.Image2, 598 x 77: the credits
+ABOUT_ADDRESS = ((1024 - 380) // 2 + 5 + 64, (768 - 464) // 2 + 350 + 28)  # about.Picture2
+MAP_PLACE = (20 + 308 + 36, 40 + 480 + 38)
+FIGHT_KICK = ((1024 - 852) // 2 + 767 + 18, (768 - 687) // 2 + 539 + 12)  # boj.kop
+INFO_OK = (972 + 20, 736 + 12)  # info.ok
+ERROR_OK = ((1024 - 330) // 2 + 141 + 22, (768 - 213) // 2 + 178 + 15)  # error.ok
+LEVEL_ATTACK = ((1024 - 290) // 2 + 15 + 34, (768 - 242) // 2 + 145 + 33)  # oknolevel
+MAP_ATTACK = (792 + 140 + 10, 68 + 133 + 12)  # Hra.utok, whose tooltip names the attack
+
+# WebGL draws through SwiftShader and the page decodes JPEG with SDL_image's own decoder
+# instead of libjpeg: both move edges and colours by a step or two, never a word or a picture.
+# The comparison's thresholds are the desktop's, times this factor for the block mean.
+WEBGL_TOLERANCE = 2
+
+
+class Failed(Exception):
+    pass
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+@contextlib.contextmanager
+def served(folder):
+    port = free_port()
+    proc = subprocess.Popen(
+        [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder,
+         str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            with socket.socket() as s:
+                if s.connect_ex(("127.0.0.1", port)) == 0:
+                    break
+            time.sleep(0.05)
+        yield Server(proc, port)
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+            proc.wait()
+
+
+class Server:
+    def __init__(self, proc, port):
+        self.proc = proc
+        self.port = port
+        self.base = "http://127.0.0.1:%d/" % port
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+@contextlib.contextmanager
+def chromium(profile=None, extra=()):
+    own = profile is None
+    profile = profile or tempfile.mkdtemp(prefix="velmora-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
+                 "--enable-unsafe-swiftshader", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--disable-quic", "--window-size=1024,768",
+                 "--user-data-dir=" + profile, *extra):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        # The viewport is the game's canvas, one CSS pixel to one canvas pixel.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1024, "height": 768, "deviceScaleFactor": 1,
+                                "mobile": False})
+        yield Page(driver)
+    finally:
+        driver.quit()
+        if own:
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+class Page:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def js(self, script):
+        return self.driver.execute_script(script)
+
+    def lines(self):
+        return self.js("return window.velmoraTrace || []")
+
+    def wait(self, predicate, seconds, what):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            value = predicate()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise Failed("%s not within %d s; trace:\n%s" % (what, seconds,
+                                                         "\n".join(self.lines()[-25:])))
+
+    def wait_trace(self, predicate, seconds, what):
+        return self.wait(lambda: predicate(self.lines()) and self.lines(), seconds, what)
+
+    def first_frame(self, seconds=60):
+        return self.wait(lambda: self.js("return window.velmoraFirstFrame"), seconds,
+                         "the first frame")
+
+    def mouse(self, kind, x, y, buttons=0):
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
+            "buttons": buttons, "clickCount": 1})
+
+    def click(self, x, y):
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y, 1)
+        self.mouse("mouseReleased", x, y)
+        time.sleep(0.05)
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+
+    def tap(self, x, y, hold=0.0):
+        self.touch("touchStart", [(x, y)])
+        if hold:
+            time.sleep(hold)
+        self.touch("touchEnd", [])
+        time.sleep(0.05)
+
+    def type(self, text):
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def screenshot(self, artefacts, name):
+        path = os.path.join(artefacts, name)
+        self.driver.save_screenshot(path)
+        return path
+
+
+def compare(args, reference, shot):
+    """The screen pictures' own comparison, with the web's tolerance."""
+    out = subprocess.run([args.compare, os.path.join(REFERENCES, reference), shot,
+                          str(WEBGL_TOLERANCE)], capture_output=True, text=True)
+    if out.returncode != 0:
+        raise Failed("%s differs from %s: %s" % (shot, reference, out.stdout.strip() +
+                                                  out.stderr.strip()))
+    return out.stdout.strip()
+
+
+def stack(lines):
+    return rg.stack_of(lines)
+
+
+def reach_menu(page, answer, click):
+    page.wait_trace(lambda l: rg.time_of(l, "show", "start") is not None, 30, "the dialog")
+    time.sleep(0.3)
+    click(*answer)
+    lines = page.wait_trace(lambda l: rg.time_of(l, "unload", "Intro") is not None, 20,
+                            "the intro's end")
+    if stack(lines) != ["start", "Hra", "Menu"]:
+        raise Failed("stack %s, not start, Hra, Menu" % stack(lines))
+    return lines
+
+
+def create_hero(page, name, click):
+    click(*rg.MENU_WARRIOR)
+    click(*rg.MENU_NAME)
+    time.sleep(0.2)
+    page.type(name)
+    page.wait_trace(lambda l: rg.last_text(l, "Menu.Jmenopostavy") == name, 5,
+                    "the typed name " + name)
+    click(*rg.MENU_SWORD)
+    click(*rg.MENU_ACCEPT)
+    page.wait_trace(lambda l: stack(l)[-1:] == ["Pribeh"], 10, "the story")
+    time.sleep(0.3)
+    click(*rg.STORY_ON)
+    page.wait_trace(lambda l: stack(l)[-1:] == ["Hra"], 10, "the map")
+
+
+def journey(args, server):
+    """Ne, the intro with its cue, Menu (class, typed name, sword), the story, the map and one
+    won fight, read from the trace; Menu, map, fight and conversation against their references."""
+    with chromium() as page:
+        page.open(server.base + "?trace")
+        page.first_frame()
+        lines = reach_menu(page, rg.NO_ANSWER, page.click)
+        if not any(l.split(" ")[1:3] == ["cue", "sound/intro.dat"] for l in lines):
+            raise Failed("no intro cue after the answer")
+        time.sleep(0.3)
+        page.mouse("mouseMoved", 1023, 767)  # the pointer off every control
+        time.sleep(0.2)
+        results = [compare(args, "menu.jpg", page.screenshot(args.artefacts, "web-menu.png"))]
+        create_hero(page, "Bořek", page.click)
+        page.mouse("mouseMoved", 1023, 767)
+        time.sleep(0.3)
+        results.append(compare(args, "hra.jpg", page.screenshot(args.artefacts, "web-hra.png")))
+        page.click(*MAP_PLACE)
+        page.wait_trace(lambda l: rg.time_of(l, "unload", "cesta") is not None, 20,
+                        "the journey's end")
+        time.sleep(0.3)
+        page.mouse("mouseMoved", 1023, 767)
+        time.sleep(0.2)
+        results.append(compare(args, "boj.jpg", page.screenshot(args.artefacts, "web-boj.png")))
+        for _ in range(60):
+            lines = page.lines()
+            if rg.time_of(lines, "unload", "boj") is not None:
+                break
+            if any(l.endswith("error.nadpis Zemřel jste pane") for l in lines):
+                raise Failed("the hero died in the first fight")
+            page.click(*FIGHT_KICK)
+            time.sleep(1.1)
+        else:
+            raise Failed("the fight did not end")
+        lines = page.lines()
+        if not any(l.split(" ")[1:3] in (["cue", "sound/win1.dat"], ["cue", "sound/win2.dat"])
+                   for l in lines):
+            raise Failed("no victory cue after the fight")
+        time.sleep(0.5)
+        page.mouse("mouseMoved", 1023, 767)
+        time.sleep(0.2)
+        page.screenshot(args.artefacts, "web-info.png")
+        page.click(*INFO_OK)
+        page.wait_trace(lambda l: stack(l)[-1:] == ["error"], 10, "the victory notice")
+        time.sleep(0.3)
+        page.click(*ERROR_OK)
+        page.wait_trace(lambda l: "error" not in stack(l), 10, "the notice closed")
+        time.sleep(1.0)
+        if stack(page.lines())[-1:] == ["oknolevel"]:
+            page.click(*LEVEL_ATTACK)
+            page.wait_trace(lambda l: "oknolevel" not in stack(l), 10, "the level window closed")
+        return "Ne, intro cue, Menu, story, map, a won fight (%d trace lines); %s" % (
+            len(page.lines()), "; ".join(results))
+
+
+def full_screen(args, server):
+    """Ano asks the browser for full screen within its click; the game goes on."""
+    with chromium() as page:
+        page.open(server.base + "?trace")
+        page.first_frame()
+        lines = reach_menu(page, rg.YES_ANSWER, page.click)
+        full = page.wait(lambda: page.js("return document.fullscreenElement !== null"), 5,
+                         "full screen")
+        shown = [l for l in lines if l.split(" ")[1:2] == ["display"]]
+        return "fullscreenElement set (%s); %s" % (full, "; ".join(shown) or "no display line")
+
+
+def address(args, server):
+    """The address on the credits opens in a second tab, without access back to the game."""
+    with chromium() as page:
+        page.open(server.base + "?trace")
+        page.first_frame()
+        reach_menu(page, rg.NO_ANSWER, page.click)
+        page.click(*MENU_CREDITS)
+        page.wait_trace(lambda l: stack(l)[-1:] == ["about"], 10, "the credits")
+        time.sleep(0.3)
+        page.click(*ABOUT_ADDRESS)
+        page.wait_trace(lambda l: any(x.split(" ")[1:2] == ["open"] for x in l), 5,
+                        "the open line")
+        targets = page.wait(lambda: [t for t in page.driver.execute_cdp_cmd(
+            "Target.getTargets", {})["targetInfos"] if t["type"] == "page" and
+            "velmora.example" in t["url"]], 10, "a second tab at the address")
+        if len(page.driver.window_handles) != 2:
+            raise Failed("%d tabs, not 2" % len(page.driver.window_handles))
+        game_url = page.driver.current_url
+        if not game_url.startswith(server.base):
+            raise Failed("the game's tab moved to " + game_url)
+        return "second tab at %s; the game's tab stays at %s" % (targets[0]["url"], game_url)
+
+
+def touch(args, server):
+    """A tap is a click, a held touch shows a tooltip, and the name comes from the keyboard."""
+    with chromium() as page:
+        page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+        page.open(server.base + "?trace")
+        page.first_frame()
+        reach_menu(page, rg.NO_ANSWER, page.tap)
+        page.tap(*rg.MENU_WARRIOR)
+        page.tap(*rg.MENU_NAME)
+        focused = page.wait(lambda: page.js(
+            "return document.activeElement && document.activeElement.id === 'keyboard'"), 3,
+            "the hidden field focused for the on-screen keyboard")
+        page.type("Říša")
+        page.wait_trace(lambda l: rg.last_text(l, "Menu.Jmenopostavy") == "Říša", 5,
+                        "the name typed on the touch keyboard")
+        page.tap(*rg.MENU_SWORD)
+        page.tap(*rg.MENU_ACCEPT)
+        page.wait_trace(lambda l: stack(l)[-1:] == ["Pribeh"], 10, "the story")
+        time.sleep(0.3)
+        page.tap(*rg.STORY_ON)
+        page.wait_trace(lambda l: stack(l)[-1:] == ["Hra"], 10, "the map")
+        time.sleep(0.3)
+        before = page.screenshot(args.artefacts, "web-touch-before.png")
+        page.touch("touchStart", [MAP_ATTACK])
+        time.sleep(1.2)
+        held = page.screenshot(args.artefacts, "web-touch-tooltip.png")
+        page.touch("touchEnd", [])
+        changed = changed_pixels(before, held, MAP_ATTACK)
+        if changed < 50:
+            raise Failed("a held touch showed no tooltip (%d pixels changed)" % changed)
+        page.tap(*MAP_PLACE)
+        page.wait_trace(lambda l: rg.time_of(l, "show", "cesta") is not None, 10,
+                        "the journey after a tapped place")
+        return "tapped Ne, Menu and a place; hidden field focused (%s); held touch changed %d " \
+               "pixels near the attack label" % (focused, changed)
+
+
+def changed_pixels(a, b, around):
+    """How many pixels differ between two screenshots within 150 px of a point."""
+    x, y = around
+    box = "300x200+%d+%d" % (max(0, x - 150), max(0, y - 100))
+    out = subprocess.run(["compare", "-metric", "AE", "-fuzz", "10%",
+                          "(", a, "-crop", box, ")", "(", b, "-crop", box, ")", "null:"],
+                         capture_output=True, text=True)
+    try:
+        return int(float(out.stderr.split()[0]))
+    except (ValueError, IndexError):
+        raise Failed("cannot compare screenshots: " + out.stderr)
+
+
+def missing_data(args, server):
+    """Without the data file the page says so in words."""
+    folder = tempfile.mkdtemp(prefix="velmora-web-broken-")
+    try:
+        broken = os.path.join(folder, "web")
+        shutil.copytree(args.folder, broken)
+        os.remove(os.path.join(broken, "velmora.data"))
+        with served(broken) as other, chromium() as page:
+            page.open(other.base)
+            text = page.wait(lambda: page.js(
+                "const f = document.getElementById('failure');"
+                "return f && !f.hidden && document.getElementById('failure-text').textContent"),
+                30, "the error in the page")
+            if "velmora.data" not in text:
+                raise Failed("the error does not name the file: " + text)
+            page.screenshot(args.artefacts, "web-missing-data.png")
+            return "the page says: " + text
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def offline(args, server):
+    """After one visit a reload with the server gone still reaches Menu."""
+    folder = tempfile.mkdtemp(prefix="velmora-web-offline-")
+    profile = tempfile.mkdtemp(prefix="velmora-chromium-")
+    try:
+        shutil.copytree(args.folder, os.path.join(folder, "web"))
+        with served(os.path.join(folder, "web")) as own, chromium(profile) as page:
+            page.open(own.base + "?trace")
+            page.first_frame()
+            # Kept: the page by the worker, the program and the data by the page itself.
+            page.wait(lambda: page.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "navigator.serviceWorker.ready.then(() => Promise.all("
+                "['./', 'velmora-page.js', 'velmora.js', 'velmora.wasm', 'velmora.data']"
+                ".map(f => caches.match(f)))).then(r => done(r.every(Boolean)))"),
+                30, "every file in the service worker's cache")
+            time.sleep(1.0)
+            own.stop()
+            page.open(own.base + "?trace")
+            page.first_frame()
+            reach_menu(page, rg.NO_ANSWER, page.click)
+            return "reloaded with the server stopped and reached Menu"
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+CHECKS = {"journey": journey, "full-screen": full_screen, "address": address, "touch": touch,
+          "missing-data": missing_data, "offline": offline}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--folder", required=True)
+    parser.add_argument("--compare", required=True)
+    parser.add_argument("--artefacts", required=True)
+    parser.add_argument("checks", nargs="*")
+    args = parser.parse_args()
+    os.makedirs(args.artefacts, exist_ok=True)
+    passed = failed = 0
+    with served(args.folder) as server:
+        for name in args.checks or CHECKS:
+            started = time.time()
+            try:
+                said = CHECKS[name](args, server)
+                passed += 1
+                print("ok: web %s (%.1f s): %s" % (name, time.time() - started, said), flush=True)
+            except Exception as e:  # noqa: BLE001  every failure is reported, the rest still run
+                failed += 1
+                print("FAIL: web %s (%.1f s): %s" % (name, time.time() - started, e), flush=True)
+    print("web: %d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
