@@ -19,7 +19,7 @@ install(DIRECTORY assets/ DESTINATION ${VELMORA_INSTALL_DATADIR}
         PATTERN "velmora-*.png" EXCLUDE)
 install(FILES dist/velmora.desktop dist/glyfotest.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES dist/io.github.velmora.Velmora.metainfo.xml
+install(FILES ${VELMORA_RELEASE_DIR}/io.github.velmora.Velmora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The 48 px icon is the game's window icon; the larger ones are for launchers and software
@@ -34,23 +34,21 @@ foreach(size 48 64 128 256 512)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Manual pages and the changelog are installed compressed with gzip -9n (no name, no time
-# stamp), as Debian wants them, so that two builds give the same bytes.
+# Manual pages and the changelog (filled in with the version by cmake/release.cmake) are
+# installed compressed with gzip -9n (no name, no time stamp), as Debian wants them, so that two
+# builds give the same bytes.
 find_program(VELMORA_GZIP gzip REQUIRED)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 set(gzipped)
-foreach(pair "dist/velmora.6:velmora.6.gz" "dist/Glyfotest.6:Glyfotest.6.gz"
-             "dist/changelog:changelog.gz")
-    string(REPLACE ":" ";" pair "${pair}")
-    list(GET pair 0 source)
-    list(GET pair 1 target)
-    add_custom_command(OUTPUT ${packaging_out}/${target}
+foreach(name velmora.6 Glyfotest.6 changelog)
+    set(source ${VELMORA_RELEASE_DIR}/${name})
+    set(target ${packaging_out}/${name}.gz)
+    add_custom_command(OUTPUT ${target}
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
-                       COMMAND ${VELMORA_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source}
-                               > ${packaging_out}/${target}
-                       DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+                       COMMAND ${VELMORA_GZIP} -9n -c ${source} > ${target}
+                       DEPENDS ${source}
                        VERBATIM)
-    list(APPEND gzipped ${packaging_out}/${target})
+    list(APPEND gzipped ${target})
 endforeach()
 add_custom_target(velmora_gzipped_docs ALL DEPENDS ${gzipped})
 install(FILES ${packaging_out}/velmora.6.gz ${packaging_out}/Glyfotest.6.gz
@@ -77,8 +75,8 @@ install(FILES ${packaging_out}/copyright assets/fonts/OFL.txt
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Velmora team")
-set(CPACK_PACKAGE_CONTACT "The Velmora team <velmora@velmora.example>")
+set(CPACK_PACKAGE_VENDOR "${VELMORA_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small Czech fantasy role-playing adventure")
 # Lines of the long description stay below 80 columns.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -94,7 +92,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/strip-binaries.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmora.example")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE}")
 # Runtime dependencies come from the binaries themselves, and SDL_mixer, which the game loads
 # only when it opens the sound device.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -102,4 +100,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6.0)")
 # The makers' address is opened with xdg-open; without it that one link does nothing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Folders made while staging would otherwise take the builder's umask into the package.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

@@ -25,10 +25,11 @@ set(VELMORA_SDL_HOST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/host_windows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/opener_windows.cpp)
 
-# A windowed program (no console) carrying the shield emblem as its file icon.
+include(${CMAKE_CURRENT_LIST_DIR}/windows-resources.cmake)
+
+# The game: a windowed program (no console) with the release's icon, version and manifest.
 function(velmora_windows_program target)
-    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_icon.rc)
-    file(WRITE ${rc} "1 ICON \"${PROJECT_SOURCE_DIR}/assets/icon/velmora.ico\"\n")
-    target_sources(${target} PRIVATE ${rc})
+    velmora_windows_resources(${target} NAME velmora
+                              DESCRIPTION "Velmora, a Czech fantasy role-playing adventure")
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
 endfunction()

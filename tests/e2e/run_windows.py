@@ -26,6 +26,11 @@ ERROR_OK = ((1024 - 330) // 2 + 141 + 22, (768 - 213) // 2 + 178 + 15)   # error
 LEVEL_ATTACK = ((1024 - 290) // 2 + 15 + 34, (768 - 242) // 2 + 145 + 33)  # oknolevel.Picture1
 GLYFOTEST_OK = (160 + 50, 300 + 15)          # Command1, 101 x 31 in the client area
 GLYFOTEST_SIZE = (411, 338)
+GLYFOTEST_LINE = (15, 143, 296, 26)          # Label4, the test line in Lincoln
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora"
+FONTS_KEY = r"HKCU\Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+FACES = (("Lincoln (TrueType)", "Lincoln-Regular.ttf"),
+         ("Lincoln Bold (TrueType)", "Lincoln-Bold.ttf"))
 
 
 def xdotool(*args):
@@ -193,13 +198,165 @@ def glyfotest_check(args):
         shutil.rmtree(work, ignore_errors=True)
 
 
-CHECKS = {"game": game_check, "glyfotest": glyfotest_check}
+def glyfotest_test_line(exe, wine, artefacts, shot_name):
+    """Opens Glyfotest, takes a picture of its window and closes it; returns the test line's
+    pixels (Label4, set in Lincoln where it is installed)."""
+    proc = subprocess.Popen([wine, exe], env=wine_env(), cwd=os.path.dirname(exe))
+    try:
+        window = find_window("TEST FONTU", 60, proc)
+        time.sleep(1.0)
+        x, y, w, h = geometry(window)
+        shot = rg.screenshot(artefacts or tempfile.gettempdir(), shot_name)
+        crop = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (
+            GLYFOTEST_LINE[2], GLYFOTEST_LINE[3], x + GLYFOTEST_LINE[0], y + GLYFOTEST_LINE[1]),
+            "+repage", "-colorspace", "gray", "-depth", "8", "gray:-"],
+            capture_output=True, check=True).stdout
+        rg.click(x + GLYFOTEST_OK[0], y + GLYFOTEST_OK[1])
+        proc.wait(timeout=15)
+        return crop
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+
+
+def wine_reg_values(wine, key):
+    """The values of a registry key as {name: data}, or None when the key does not exist."""
+    out = subprocess.run([wine, "reg", "query", key], env=wine_env(), capture_output=True,
+                         text=True, errors="replace")
+    if out.returncode != 0:
+        return None
+    values = {}
+    for line in out.stdout.splitlines():
+        parts = re.split(r"\s{2,}|\t", line.strip(), maxsplit=2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2]
+    return values
+
+
+def tree(folder):
+    """Every file and folder below a folder, as relative paths."""
+    found = set()
+    for parent, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            found.add(os.path.relpath(os.path.join(parent, name), folder))
+    return found
+
+
+def installer_check(args):
+    """The installer run silently (/S) for the current user: every file of the release in the
+    user's programs folder, two Start-menu shortcuts, the entry among installed programs, Lincoln
+    installed for the user; the game started from there reaches Menu, and Glyfotest then draws
+    its test line in Lincoln. The silent uninstaller then takes every one of them away again."""
+    prefix = os.environ["WINEPREFIX"]
+    users = os.path.join(prefix, "drive_c", "users")
+    # Temporary files (the uninstaller runs from a copy there) may come and go.
+    before = {p for p in tree(users) if "Temp" not in p.split(os.sep)}
+    work = tempfile.mkdtemp(prefix="installer-wine-", dir=args.work)
+    try:
+        release = unpack(args.zip, work)
+        line_missing = glyfotest_test_line(os.path.join(release, "Glyfotest.exe"), args.wine,
+                                           args.artefacts, "wine-glyfotest-not-installed.png")
+
+        status = subprocess.run([args.wine, args.setup, "/S"], env=wine_env(), timeout=300)
+        if status.returncode != 0:
+            rg.fail("the installer ended with status %d" % status.returncode)
+        (user,) = [u for u in os.listdir(users) if u != "Public"]
+        home = os.path.join(users, user)
+        installed = os.path.join(home, "AppData", "Local", "Programs", "Velmora")
+        menu = os.path.join(home, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                            "Programs", "Velmora")
+        fonts = os.path.join(home, "AppData", "Local", "Microsoft", "Windows", "Fonts")
+
+        problems = []
+        expected = tree(release) | {"Uninstall.exe"}
+        if tree(installed) != expected:
+            problems.append("installed files differ from the release: missing %s, extra %s" % (
+                sorted(expected - tree(installed))[:5], sorted(tree(installed) - expected)[:5]))
+        for rel in sorted(tree(release)):
+            a, b = os.path.join(release, rel), os.path.join(installed, rel)
+            if os.path.isfile(a) and (not os.path.isfile(b) or open(a, "rb").read() !=
+                                      open(b, "rb").read()):
+                problems.append("installed %s is not the release's" % rel)
+        for link, target in (("Velmora.lnk", "velmora.exe"), ("Glyfotest.lnk", "Glyfotest.exe")):
+            path = os.path.join(menu, link)
+            if not os.path.isfile(path):
+                problems.append("no Start-menu shortcut %s" % link)
+            elif target.encode("utf-16-le") not in open(path, "rb").read() and \
+                    target.encode() not in open(path, "rb").read():
+                problems.append("the shortcut %s does not start %s" % (link, target))
+        entry = wine_reg_values(args.wine, UNINSTALL_KEY) or {}
+        for name, want in (("DisplayName", "Velmora"), ("DisplayVersion", args.version),
+                           ("Publisher", "Velmora developers")):
+            if entry.get(name) != want:
+                problems.append("installed programs: %s is %r, not %r" % (
+                    name, entry.get(name), want))
+        if "Uninstall.exe" not in entry.get("UninstallString", ""):
+            problems.append("installed programs: no UninstallString (%s)" % entry)
+        faces = wine_reg_values(args.wine, FONTS_KEY) or {}
+        for value, file in FACES:
+            if faces.get(value, "").lower() != ("%s\\%s" % (
+                    "C:\\users\\%s\\AppData\\Local\\Microsoft\\Windows\\Fonts" % user,
+                    file)).lower():
+                problems.append("Lincoln not registered for the user: %s = %r" % (
+                    value, faces.get(value)))
+            if not os.path.isfile(os.path.join(fonts, file)):
+                problems.append("no %s among the user's fonts" % file)
+        if problems:
+            rg.fail("\n  ".join(["the installation is not right:"] + problems))
+        print("ok: /S installed %d files, 2 shortcuts, the programs entry %s %s and Lincoln "
+              "for the user" % (len(expected), entry["DisplayName"], entry["DisplayVersion"]))
+
+        env = wine_env()
+        env.pop("VELMORA_DATA_DIR", None)
+        with rg.GameRun(os.path.join(installed, "velmora.exe"), env, prefix=(args.wine,)) as game:
+            answer_and_reach_menu(game)
+            rg.screenshot(args.artefacts, "wine-installed-menu.png")
+        print("ok: the installed velmora.exe reached Menu")
+
+        line_installed = glyfotest_test_line(os.path.join(installed, "Glyfotest.exe"), args.wine,
+                                             args.artefacts, "wine-glyfotest-installed.png")
+        changed = sum(1 for a, b in zip(line_missing, line_installed) if abs(a - b) > 48)
+        if changed < len(line_installed) // 20:
+            rg.fail("Glyfotest draws its test line as before the installation (%d of %d "
+                    "pixels differ): Lincoln is not installed for it" % (
+                        changed, len(line_installed)))
+        print("ok: after the installation Glyfotest draws its test line in Lincoln "
+              "(%d of %d pixels changed)" % (changed, len(line_installed)))
+
+        status = subprocess.run([args.wine, os.path.join(installed, "Uninstall.exe"), "/S"],
+                                env=wine_env(), timeout=120)
+        if status.returncode != 0:
+            rg.fail("the uninstaller ended with status %d" % status.returncode)
+        # The uninstaller goes on from its copy in the temporary folder, so that it can remove
+        # itself: its work is waited for.
+        deadline = time.monotonic() + 60
+        while os.path.exists(installed) and time.monotonic() < deadline:
+            time.sleep(0.5)
+        time.sleep(1.0)
+        after = {p for p in tree(users) if "Temp" not in p.split(os.sep)}
+        left = sorted(after - before)
+        problems = ["left behind: " + p for p in left]
+        if wine_reg_values(args.wine, UNINSTALL_KEY) is not None:
+            problems.append("the installed programs' entry is still there")
+        faces = wine_reg_values(args.wine, FONTS_KEY) or {}
+        problems += ["the face %s is still registered" % v for v, _ in FACES if v in faces]
+        if problems:
+            rg.fail("\n  ".join(["the uninstaller left things behind:"] + problems))
+        print("ok: /S uninstalled every file, both shortcuts, the programs entry and Lincoln")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+CHECKS = {"game": game_check, "glyfotest": glyfotest_check, "installer": installer_check}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("check", choices=sorted(CHECKS))
     parser.add_argument("--zip", required=True)
+    parser.add_argument("--setup", default="")
+    parser.add_argument("--version", default="")
     parser.add_argument("--wine", default="wine")
     parser.add_argument("--work", default=None)
     parser.add_argument("--artefacts", default="")

@@ -83,6 +83,52 @@ def member_paths(deb):
         return archive.getnames()
 
 
+def copyright_stanzas(text):
+    """The paragraphs of a machine-readable copyright file as dicts of their fields' first
+    lines."""
+    stanzas = []
+    for block in re.split(r"\n\s*\n", text):
+        fields = {}
+        for line in block.splitlines():
+            m = re.match(r"([A-Za-z-]+):\s*(.*)", line)
+            if m and not line.startswith(" "):
+                fields[m.group(1)] = m.group(2).strip()
+        if fields:
+            stanzas.append(fields)
+    return stanzas
+
+
+def licence_problems(pkg, version):
+    """The licence as every document of the package states it, and the version as it reached
+    the manual pages and the AppStream data."""
+    problems = []
+    with open(pkg.path("usr/share/doc/velmora/copyright"), encoding="utf-8") as f:
+        stanzas = copyright_stanzas(f.read())
+    by_files = {s["Files"]: s.get("License") for s in stanzas if "Files" in s}
+    if by_files.get("*") != "GPL-3+":
+        problems.append("copyright: Files: * is under %r, not GPL-3+" % by_files.get("*"))
+    lincoln = [lic for files, lic in by_files.items() if "Lincoln-Regular.ttf" in files]
+    if lincoln != ["OFL-1.1"]:
+        problems.append("copyright: Lincoln is under %s, not OFL-1.1" % lincoln)
+    texts = {s["License"] for s in stanzas if "License" in s and "Files" not in s}
+    for lic in set(by_files.values()) - texts:
+        problems.append("copyright: no paragraph with the text of %s" % lic)
+    with open(pkg.path("usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml"),
+              encoding="utf-8") as f:
+        metainfo = f.read()
+    if "<project_license>GPL-3.0-or-later AND OFL-1.1</project_license>" not in metainfo:
+        problems.append("the AppStream data does not say GPL-3.0-or-later AND OFL-1.1")
+    if not re.search(r'<release version="%s" date="\d{4}-\d\d-\d\d"/>' % re.escape(version),
+                     metainfo):
+        problems.append("the AppStream data has no <release> of version %s" % version)
+    for page in ("velmora.6.gz", "Glyfotest.6.gz"):
+        with gzip.open(pkg.path("usr/share/man/man6/" + page), "rt") as f:
+            head = f.readline()
+        if '"Velmora %s"' % version not in head:
+            problems.append("%s is not of version %s: %s" % (page, version, head.strip()))
+    return problems
+
+
 def contents(args):
     problems = []
     for name in member_paths(args.deb):
@@ -140,12 +186,15 @@ def contents(args):
             problems.append("copyright is not machine-readable: " + copyright_head.strip())
         with gzip.open(pkg.path("usr/share/doc/velmora/changelog.gz"), "rt") as f:
             top = f.readline()
+        problems += licence_problems(pkg, args.version)
 
     fields = {}
-    for key in ("Package", "Version", "Section", "Architecture", "Depends"):
+    for key in ("Package", "Version", "Section", "Architecture", "Depends", "Maintainer"):
         fields[key] = run(["dpkg-deb", "-f", args.deb, key]).stdout.strip()
     if fields["Package"] != "velmora" or fields["Section"] != "games":
         problems.append("control says Package %(Package)s, Section %(Section)s" % fields)
+    if not fields["Maintainer"].startswith("Velmora developers <"):
+        problems.append("the maintainer is %s, not Velmora developers" % fields["Maintainer"])
     if fields["Version"] != args.version:
         problems.append("package version %s, project version %s" % (fields["Version"], args.version))
     if not top.startswith("velmora (%s) " % args.version):
