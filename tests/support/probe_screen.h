@@ -24,7 +24,7 @@ class Probe final : public Screen {
               {
                   picture("pic", 10, 10, 100, 100, ""),
                   label("cap", 20, 20, "Nad obrázkem", fonts::lincoln(18), palette::gold),
-                  clickArea("hot", 200, 10, 50, 50),
+                  clickArea("hot", 200, 10, 50, 50).cursor(Pointer::Place),
                   rect("frame", 190, 0, 80, 80, palette::black, 1),
                   label("hiddenCap", 200, 10, "skrytý", fonts::lincoln(18), palette::gold).hidden(),
                   label("silent", 300, 200, "Tichý", fonts::lincoln(18), palette::gold)

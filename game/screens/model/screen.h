@@ -87,25 +87,6 @@ class Screen {
     // A disabled screen stays visible in its place and ignores the mouse; its timers run on.
     bool enabled() const { return enabled_; }
 
-    // Used by the screen manager.
-    struct Timer {
-        TimerSetup setup;
-        Handler handler{};
-        bool running = false;
-        Millis due = 0;
-        std::uint64_t order = 0;                 // when it was started: ties fire in this order
-        std::optional<std::uint64_t> lookedAt{}; // a watch: the Ui's activity when it last ran
-    };
-    std::vector<Timer>& timers() { return timers_; }
-    const Handler* clickHandler(std::string_view control) const;
-    const Handler* moveHandler(std::string_view control) const;
-    const Handler* formMoveHandler() const { return formMove_ ? &formMove_ : nullptr; }
-    void stopAllTimers();
-    void markDiscarded() { discarded_ = true; }
-    void setEnabled(bool on) { enabled_ = on; }
-    bool discarded() const { return discarded_; }
-    Control& editableControl(std::string_view name) { return mutableControl(name); }
-
     // Handler binding, done by a screen's constructor (or a module that owns part of a screen).
     void onClick(std::string_view control, Handler h);
     void onMouseMove(std::string_view control, Handler h);
@@ -132,6 +113,29 @@ class Screen {
     Ui& ui() { return ui_; }
 
   private:
+    // The screen manager's side: what Ui and its timer queue use to run a screen. Private, so a
+    // screen writes its controls only through the setters above, which trace and redraw.
+    friend class Ui;
+    friend class TimerQueue;
+    struct Timer {
+        TimerSetup setup;
+        Handler handler{};
+        bool running = false;
+        Millis due = 0;
+        std::uint64_t order = 0;                 // when it was started: ties fire in this order
+        std::optional<std::uint64_t> lookedAt{}; // a watch: the Ui's activity when it last ran
+    };
+    std::vector<Timer>& timers() { return timers_; }
+    const Handler* clickHandler(std::string_view control) const;
+    const Handler* moveHandler(std::string_view control) const;
+    const Handler* formMoveHandler() const { return formMove_ ? &formMove_ : nullptr; }
+    void stopAllTimers();
+    void markDiscarded() { discarded_ = true; }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool discarded() const { return discarded_; }
+    // The text box's caret and text as typed: the manager edits them and traces the text.
+    Control& editableControl(std::string_view name) { return mutableControl(name); }
+
     template <class S> Handler member(void (S::*h)()) {
         S* self = static_cast<S*>(this);
         return [self, h] { (self->*h)(); };

@@ -2,13 +2,9 @@
 
 namespace velmora {
 
-namespace {
-
-bool resting(const Screen::Timer& t, std::uint64_t activity) {
+bool TimerQueue::resting(const Screen::Timer& t, std::uint64_t activity) {
     return t.setup.watch && t.lookedAt == activity;
 }
-
-} // namespace
 
 std::optional<TimerQueue::Due> TimerQueue::next(const LoadedScreens& screens, Millis limit,
                                                 std::uint64_t activity) {

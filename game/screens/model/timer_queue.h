@@ -40,6 +40,9 @@ class TimerQueue {
     static Millis rearm(Screen::Timer& t, bool coalescing, Millis clockNow);
 
   private:
+    // A watch that has looked since the last activity: it would find what it found.
+    static bool resting(const Screen::Timer& t, std::uint64_t activity);
+
     std::uint64_t order_ = 0;
 };
 
