@@ -1,9 +1,9 @@
 // Building a frame's drawing steps from the screens: where each background, picture, text, shape
 // and the tooltip go, in output pixels.
 
+#include "platform/sdl/render/step_builder.h"
+
 #include "platform/sdl/render/rects.h"
-#include "platform/sdl/render/renderer.h"
-#include "platform/sdl/render/word_wrap.h"
 #include "screens/model/utf8.h"
 
 #include <algorithm>
@@ -17,82 +17,64 @@ constexpr Rgb kPlaceholderFill{38, 30, 24};
 constexpr Rgb kPlaceholderEdge{110, 90, 60};
 constexpr Rgb kPlaceholderText{200, 180, 140};
 constexpr Rgb kTooltipFill{255, 255, 225};
-constexpr std::size_t kWrapCacheLimit = 64;
 
 } // namespace
 
-SDL_Rect Renderer::Step::reach() const {
-    if (kind != Kind::Quad) {
-        return intersect(at, clip);
+StepBuilder::StepBuilder(FontLibrary& fonts, ImageCache& images) : fonts_(fonts), images_(images) {}
+
+const std::vector<Step>& StepBuilder::build(const Ui& ui, const OutputScale& out, int outputW,
+                                            int outputH) {
+    out_ = out;
+    steps_.clear();
+    source_ = nullptr;
+    screen_ = nullptr;
+    const SDL_Rect output{0, 0, outputW, outputH};
+    const SDL_Rect canvas{out_.left, out_.top, out_.width, out_.height};
+    // The bars beside or above a letterboxed canvas.
+    for (const SDL_Rect& bar :
+         {SDL_Rect{0, 0, outputW, canvas.y}, SDL_Rect{0, canvas.y, canvas.x, canvas.h},
+          SDL_Rect{canvas.x + canvas.w, canvas.y, outputW - canvas.x - canvas.w, canvas.h},
+          SDL_Rect{0, canvas.y + canvas.h, outputW, outputH - canvas.y - canvas.h}}) {
+        if (!empty(bar)) {
+            Step step;
+            step.clip = output;
+            step.at = bar;
+            step.colour = palette::black;
+            add(std::move(step));
+        }
     }
-    float x0 = quad[0].x, x1 = quad[0].x, y0 = quad[0].y, y1 = quad[0].y;
-    for (const auto& p : quad) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    // Screens are opaque: nothing under the topmost one that fills the canvas can show.
+    const auto& stack = ui.stack();
+    std::size_t first = 0;
+    for (std::size_t i = stack.size(); i-- > 0;) {
+        const Box b = ui.screenBox(*stack[i]);
+        if (b.x <= 0 && b.y <= 0 && b.x + b.w >= kCanvasWidth && b.y + b.h >= kCanvasHeight) {
+            first = i;
+            break;
+        }
     }
-    const int left = static_cast<int>(std::floor(x0));
-    const int top = static_cast<int>(std::floor(y0));
-    const SDL_Rect box{left, top, static_cast<int>(std::ceil(x1)) - left + 1,
-                       static_cast<int>(std::ceil(y1)) - top + 1};
-    return intersect(box, clip);
+    const SDL_Rect whole{0, 0, kCanvasWidth, kCanvasHeight};
+    if (stack.empty() || !sameRect(intersect(rectOf(ui.screenBox(*stack[first])), whole), whole)) {
+        addFill(palette::black, whole, whole);
+    }
+    for (std::size_t i = first; i < stack.size(); ++i) {
+        addScreen(ui, *stack[i]);
+    }
+    if (const auto tip = ui.tooltip()) {
+        source_ = &tooltipSource_;
+        screen_ = nullptr;
+        addTooltip(*tip);
+    }
+    return steps_;
 }
 
-Renderer::Step Renderer::Step::movedBy(int dx, int dy) const {
-    Step moved = *this;
-    moved.clip.x += dx;
-    moved.clip.y += dy;
-    moved.at.x += dx;
-    moved.at.y += dy;
-    for (auto& p : moved.quad) {
-        p.x += static_cast<float>(dx);
-        p.y += static_cast<float>(dy);
-    }
-    return moved;
-}
-
-bool Renderer::Step::sameAs(const Step& o) const {
-    if (kind != o.kind || !sameRect(clip, o.clip) || !sameRect(at, o.at)) {
-        return false;
-    }
-    switch (kind) {
-    case Kind::Fill:
-        return colour == o.colour;
-    case Kind::Picture:
-        return picture == o.picture;
-    case Kind::Text:
-        return image == o.image && image->id == o.image->id;
-    case Kind::Quad:
-        return colour == o.colour &&
-               std::equal(quad.begin(), quad.end(), o.quad.begin(),
-                          [](auto& a, auto& b) { return a.x == b.x && a.y == b.y; });
-    }
-    return false;
-}
-
-std::uint64_t Renderer::Step::print() const {
-    std::uint64_t h = 1469598103934665603ULL;
-    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ULL; };
-    mix(static_cast<std::uint64_t>(kind));
-    for (const SDL_Rect& r : {clip, at}) {
-        mix(static_cast<std::uint64_t>(r.x) << 32 | static_cast<std::uint32_t>(r.y));
-        mix(static_cast<std::uint64_t>(r.w) << 32 | static_cast<std::uint32_t>(r.h));
-    }
-    mix(static_cast<std::uint64_t>(colour.r) << 16 | colour.g << 8 | colour.b);
-    mix(std::hash<std::string>{}(picture));
-    mix(kind == Kind::Text && image != nullptr ? image->id : 0);
-    for (const auto& p : quad) {
-        mix(std::hash<float>{}(p.x) ^ std::hash<float>{}(p.y) << 1);
-    }
-    return h;
-}
-
-void Renderer::add(Step step) {
+void StepBuilder::add(Step step) {
     step.source = source_;
     step.screen = screen_;
     steps_.push_back(std::move(step));
 }
 
-void Renderer::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {
+void StepBuilder::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {
     Step step;
     step.kind = Step::Kind::Fill;
     step.clip = out_.rect(clip);
@@ -101,7 +83,7 @@ void Renderer::addFill(Rgb colour, const SDL_Rect& at, const SDL_Rect& clip) {
     add(std::move(step));
 }
 
-void Renderer::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_Rect& clip) {
+void StepBuilder::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_Rect& clip) {
     // In output pixels from the box's scaled edges: every side stays, as thick as the pen, and
     // the outline grows inwards so a wide border never leaves the shape's box.
     const SDL_Rect r = out_.rect(at);
@@ -124,9 +106,9 @@ void Renderer::addOutline(Rgb colour, const SDL_Rect& at, int width, const SDL_R
     }
 }
 
-void Renderer::addText(const Font& font, const std::string& s, Rgb colour, int x, int y,
-                       const SDL_Rect& clip) {
-    Image* image = text(font, s, colour);
+void StepBuilder::addText(const Font& font, const std::string& s, Rgb colour, int x, int y,
+                          const SDL_Rect& clip) {
+    Image* image = images_.text(font, s, colour, out_.scale);
     if (image == nullptr) {
         return;
     }
@@ -147,11 +129,11 @@ void Renderer::addText(const Font& font, const std::string& s, Rgb colour, int x
     add(std::move(step));
 }
 
-void Renderer::addScreen(const Ui& ui, const Screen& s) {
+void StepBuilder::addScreen(const Ui& ui, const Screen& s) {
     const SDL_Rect box = rectOf(ui.screenBox(s));
     source_ = &s;
     screen_ = &s;
-    const Image* background = s.background().empty() ? nullptr : picture(s.background());
+    const Image* background = s.background().empty() ? nullptr : images_.picture(s.background());
     // A screen is opaque: where its background does not reach, it is black.
     if (background == nullptr || background->w < box.w || background->h < box.h) {
         addFill(palette::black, box, box);
@@ -167,13 +149,13 @@ void Renderer::addScreen(const Ui& ui, const Screen& s) {
     }
 }
 
-void Renderer::addPicture(const std::string& path, const std::string& label, SDL_Rect at,
-                          const SDL_Rect& clip) {
+void StepBuilder::addPicture(const std::string& path, const std::string& label, SDL_Rect at,
+                             const SDL_Rect& clip) {
     const SDL_Rect visible = intersect(at, clip);
     if (empty(visible)) {
         return;
     }
-    Image* image = picture(path);
+    Image* image = images_.picture(path);
     if (image == nullptr) {
         addPlaceholder(label, at, visible);
         return;
@@ -188,13 +170,13 @@ void Renderer::addPicture(const std::string& path, const std::string& label, SDL
     add(std::move(step));
 }
 
-void Renderer::addPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip) {
+void StepBuilder::addPlaceholder(const std::string& label, SDL_Rect at, const SDL_Rect& clip) {
     addFill(kPlaceholderFill, at, clip);
     addOutline(kPlaceholderEdge, at, 1, clip);
     addText(fonts::screenDefault(), label, kPlaceholderText, at.x + 4, at.y + 3, clip);
 }
 
-void Renderer::addControl(const Ui& ui, const Screen& s, const Control& c, int ox, int oy) {
+void StepBuilder::addControl(const Ui& ui, const Screen& s, const Control& c, int ox, int oy) {
     const SDL_Rect clip = [&] {
         SDL_Rect r = rectOf(s.bounds(c));
         r.x += ox;
@@ -233,7 +215,7 @@ void Renderer::addControl(const Ui& ui, const Screen& s, const Control& c, int o
     }
 }
 
-void Renderer::addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip) {
+void StepBuilder::addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     if (c.text.empty()) {
         return;
     }
@@ -245,28 +227,7 @@ void Renderer::addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     // Lines of a wrapped label are set 1.1 em apart at most: the boxes were laid out for a face
     // with tighter lines than ours, and a lost last line is worse than touching accents.
     const int step = std::min(fonts_.layout(c.font).height, c.font.pixels() * 11 / 10);
-    // Measuring every word of a long narration is the costliest part of a frame: kept while the
-    // text stays the same.
-    std::string key = c.font.face;
-    key += '\x1f';
-    key += std::to_string(c.font.pixels());
-    key += c.font.bold ? 'b' : 'r';
-    key += std::to_string(c.w);
-    key += '\x1f';
-    key += c.text;
-    auto found = wrapped_.find(key);
-    if (found == wrapped_.end()) {
-        if (wrapped_.size() >= kWrapCacheLimit) {
-            wrapped_.clear();
-        }
-        found = wrapped_
-                    .emplace(std::move(key), wrapWords(c.text, c.w,
-                                                       [&](std::string_view line) {
-                                                           return metrics_.measure(c.font, line).w;
-                                                       }))
-                    .first;
-    }
-    const auto& lines = found->second;
+    const auto& lines = images_.wrappedLines(c);
     int y = at.y;
     for (const auto& line : lines) {
         if (y >= clip.y + clip.h) {
@@ -277,7 +238,7 @@ void Renderer::addLabel(const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     }
 }
 
-void Renderer::addTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL_Rect& clip) {
+void StepBuilder::addTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL_Rect& clip) {
     if (c.fillVisible) {
         addFill(c.fill, at, clip);
     }
@@ -287,13 +248,13 @@ void Renderer::addTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL
     if (empty(inner)) {
         return;
     }
-    const int lineHeight = metrics_.measure(c.font, "").h;
+    const int lineHeight = images_.metrics().measure(c.font, "").h;
     const int y = at.y + std::max(0, (at.h - lineHeight) / 2);
     const auto code = utf8::decode(c.text);
     const auto caret =
         static_cast<std::size_t>(std::clamp(c.caret, 0, static_cast<int>(code.size())));
     const auto beforeCaret = utf8::encode(std::u32string_view(code).substr(0, caret));
-    const int caretX = metrics_.measure(c.font, beforeCaret).w;
+    const int caretX = images_.metrics().measure(c.font, beforeCaret).w;
     // Text longer than the box scrolls so that the caret stays in view.
     const int scroll = std::max(0, caretX - inner.w + 1);
     addText(c.font, c.text, c.colour, inner.x - scroll, y, inner);
@@ -303,7 +264,7 @@ void Renderer::addTextBox(const Ui& ui, const Control& c, SDL_Rect at, const SDL
     }
 }
 
-void Renderer::addLine(const Control& c, int ox, int oy, const SDL_Rect& clip) {
+void StepBuilder::addLine(const Control& c, int ox, int oy, const SDL_Rect& clip) {
     const int x1 = ox + c.x;
     const int y1 = oy + c.y;
     const int x2 = ox + c.x2;
@@ -342,9 +303,9 @@ void Renderer::addLine(const Control& c, int ox, int oy, const SDL_Rect& clip) {
     add(std::move(step));
 }
 
-void Renderer::addTooltip(const Ui::Tooltip& tip) {
+void StepBuilder::addTooltip(const Ui::Tooltip& tip) {
     const Font font = fonts::screenDefault();
-    const TextSize size = metrics_.measure(font, tip.text);
+    const TextSize size = images_.metrics().measure(font, tip.text);
     SDL_Rect box{tip.x, tip.y + 21, size.w + 6, size.h + 4};
     // Below the pointer, kept on the canvas; above it at the bottom edge.
     box.x = std::clamp(box.x, 0, kCanvasWidth - box.w);
