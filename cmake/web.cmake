@@ -32,15 +32,18 @@ set(VELMORA_SDL_HOST_SOURCES
 function(velmora_web_program target)
     set(data ${PROJECT_SOURCE_DIR}/assets)
     set(dejavu /usr/share/fonts/truetype/dejavu)
+    # SHELL: keeps each option with its value (CMake folds repeated options into one).
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
         -sEXPORTED_FUNCTIONS=_main,_velmora_web_text,_velmora_web_key
         -sEXPORTED_RUNTIME_METHODS=ccall
-        --preload-file ${data}@/velmora
-        --exclude-file ${data}/Glyfotest --exclude-file *.md
+        "SHELL:--preload-file ${data}@/velmora"
+        "SHELL:--exclude-file ${data}/Glyfotest" "SHELL:--exclude-file '*.md'"
         # the dialog face where the system has none to offer, as on Windows
-        --preload-file ${dejavu}/DejaVuSansCondensed.ttf@/velmora/fonts/DejaVuSansCondensed.ttf
-        --preload-file
-        ${dejavu}/DejaVuSansCondensed-Bold.ttf@/velmora/fonts/DejaVuSansCondensed-Bold.ttf)
+        "SHELL:--preload-file ${dejavu}/DejaVuSansCondensed.ttf@/velmora/fonts/DejaVuSansCondensed.ttf"
+        "SHELL:--preload-file ${dejavu}/DejaVuSansCondensed-Bold.ttf@/velmora/fonts/DejaVuSansCondensed-Bold.ttf")
+    # Relinked when the data changes.
+    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${data}/*)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${data_files})
     set_target_properties(${target} PROPERTIES SUFFIX .js)
 endfunction()

@@ -21,7 +21,9 @@ target_compile_definitions(velmora_windows_libraries INTERFACE SDL_MAIN_HANDLED
 
 set(VELMORA_SDL_LIBRARIES velmora_windows_libraries)
 set(VELMORA_SDL_HOST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/font_finder_windows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/app_loop_desktop.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/font_finder_files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/fullscreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/host_windows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/opener_windows.cpp)
 

@@ -8,14 +8,10 @@
 
 #include <SDL_image.h>
 
-#include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <future>
 #include <string_view>
-#include <thread>
 
 namespace velmora::sdl {
 
@@ -152,8 +148,9 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     // Without a data folder (said already) there are no game fonts to look for.
     fonts_ = std::make_unique<FontLibrary>(data.found ? assets_->root() / "fonts"
                                                       : std::filesystem::path());
+    const Uint32 density = highDensityCanvas() ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
     window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE));
+                                   kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE | density));
     if (!window_) {
         error = std::string("velmora: cannot open a window: ") + SDL_GetError();
         return false;
@@ -165,7 +162,7 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     audio_ = std::make_unique<SdlAudio>(*assets_);
     messages_ = std::make_unique<SdlMessageBox>(window_.get());
     display_ = std::make_unique<SdlDisplay>(window_.get(), [this] { relayout(); });
-    trace_ = FileTrace::open(std::getenv("VELMORA_TRACE"));
+    trace_ = openTrace();
     painter_ = std::make_unique<Renderer>(*fonts_, *assets_);
     cursors_ = std::make_unique<Cursors>(*assets_);
     game_ = std::make_unique<Game>(clock_, Platform{*audio_, *messages_, *display_, opener_,
@@ -173,19 +170,15 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     game_->ui().setCoalescing(true);
     start(*game_);
 
-    // Setting up the window's renderer mostly waits on the GL driver: the first frame (and with
-    // it fontconfig's set-up) is made in memory meanwhile, on another thread, and only handed
-    // over and shown once it is there. The game stands still until then.
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    auto firstFrame =
-        std::async(std::launch::async, [this, w, h] { painter_->prepare(game_->ui(), w, h); });
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) {
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    firstFrame.get();
+    prepareFirstFrame(w, h, [this] {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
+    });
     if (!renderer_) {
         error = std::string("velmora: cannot draw in the window: ") + SDL_GetError();
         return false;
@@ -317,56 +310,6 @@ void FrontEnd::handle(const SDL_Event& e) {
     }
     default:
         break;
-    }
-}
-
-void FrontEnd::run() {
-    Ui& ui = game_->ui();
-    while (!ui.ended()) {
-        present();
-        if (ui.ended()) {
-            break;
-        }
-        const bool inside =
-            mouseX_ >= 0 && mouseY_ >= 0 && mouseX_ < kCanvasWidth && mouseY_ < kCanvasHeight;
-        cursors_->show(inside ? ui.pointerAt(mouseX_, mouseY_) : Pointer::None);
-
-        // Sleep until input or the next deadline; with nothing due, until input alone.
-        SDL_Event e;
-        int got = 0;
-        const auto deadline = ui.nextDeadline();
-        if (!deadline) {
-            got = SDL_WaitEvent(&e);
-        } else {
-            // SDL waits in whole milliseconds. A long wait ends just before the deadline and the
-            // last stretch is slept precisely, so a tick is not up to a millisecond late; a short
-            // one (the notice's 20 ms timer) wakes once, at the deadline or just after it, as an
-            // extra wake-up per tick would cost more than that millisecond is worth.
-            const auto dueAt = clock_.start() + std::chrono::milliseconds(*deadline);
-            const auto remaining = dueAt - SteadyClock::Base::now();
-            constexpr auto kPrecise = std::chrono::milliseconds(2);
-            constexpr auto kLongWait = std::chrono::milliseconds(50);
-            if (remaining <= SteadyClock::Base::duration::zero()) {
-                got = SDL_PollEvent(&e);
-            } else if (remaining <= kPrecise) {
-                std::this_thread::sleep_until(dueAt);
-                got = SDL_PollEvent(&e);
-            } else {
-                const auto ms =
-                    remaining >= kLongWait
-                        ? std::chrono::floor<std::chrono::milliseconds>(remaining - kPrecise / 2)
-                        : std::chrono::ceil<std::chrono::milliseconds>(remaining);
-                got = SDL_WaitEventTimeout(
-                    &e, static_cast<int>(std::min<std::int64_t>(ms.count(), INT_MAX)));
-            }
-        }
-        if (got != 0) {
-            handle(e);
-            while (!ui.ended() && SDL_PollEvent(&e) != 0) {
-                handle(e);
-            }
-        }
-        ui.runDue();
     }
 }
 

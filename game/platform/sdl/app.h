@@ -50,17 +50,23 @@ class FrontEnd {
     Game& game() { return *game_; }
     const SteadyClock& clock() const { return clock_; }
 
-    // The loop, until the program ends.
+    // The loop, until the program ends (app_loop_*.cpp: the desktop's own loop, or the
+    // browser's).
     void run();
     // Called once, right after the first frame is presented.
     void onFirstFrame(std::function<void()> f) { firstFrame_ = std::move(f); }
 
   private:
+    friend class Loop; // the browser's loop (app_loop_web.cpp)
+
     bool init(const std::function<void(Game&)>& start, std::string& error);
     void handle(const SDL_Event& e);
     void relayout();
     void toggleFullscreen();
     void present();
+    // Makes the window's renderer with makeRenderer and the first frame in memory, side by side
+    // where the platform has threads.
+    void prepareFirstFrame(int w, int h, const std::function<void()>& makeRenderer);
 
     std::unique_ptr<SdlSession> session_;
     std::unique_ptr<Assets> assets_;
@@ -73,7 +79,7 @@ class FrontEnd {
     std::unique_ptr<SdlDisplay> display_;
     SystemOpener opener_;
     SystemRandom random_;
-    std::unique_ptr<FileTrace> trace_;
+    std::unique_ptr<TraceSink> trace_;
     SteadyClock clock_;
     std::unique_ptr<Renderer> painter_;
     std::unique_ptr<Cursors> cursors_;

@@ -12,7 +12,8 @@ struct Loaded {
     bool ok = false;
 };
 
-#ifdef _WIN32
+// Linked as usual where it ships inside the program: Windows and the browser.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 Loaded load() {
     Loaded out;
     out.functions =

@@ -1,6 +1,6 @@
 #include "platform/sdl/system/quiet_libraries.h"
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
 // Neither ALSA nor Xlib exists there: nothing to quieten.
 namespace velmora::sdl {

@@ -86,6 +86,13 @@ class ShellOpener final : public Opener {
     int open(const std::string& address) override;
 };
 using SystemOpener = ShellOpener;
+#elif defined(__EMSCRIPTEN__)
+// Opens an address in a new browser tab that cannot reach back into the game's page.
+class TabOpener final : public Opener {
+  public:
+    int open(const std::string& address) override;
+};
+using SystemOpener = TabOpener;
 #else
 // Hands an address to xdg-open as one argument, never through a shell, and never waits for it.
 class XdgOpener final : public Opener {

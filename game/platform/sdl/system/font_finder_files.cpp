@@ -1,9 +1,7 @@
 #include "platform/sdl/files/assets.h"
 #include "platform/sdl/system/font_finder.h"
+#include "platform/sdl/system/host.h"
 
-#include <windows.h>
-
-#include <array>
 #include <system_error>
 
 namespace velmora::sdl {
@@ -15,15 +13,6 @@ namespace {
 bool isFile(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
-}
-
-fs::path systemFontDir() {
-    std::array<wchar_t, MAX_PATH> buffer{};
-    const UINT n = GetWindowsDirectoryW(buffer.data(), static_cast<UINT>(buffer.size()));
-    if (n == 0 || n >= buffer.size()) {
-        return {};
-    }
-    return fs::path(buffer.data()) / "Fonts";
 }
 
 FontMatch found(const fs::path& file, std::string family, bool embolden) {
@@ -46,13 +35,13 @@ FontMatch FontFinder::match(const Font& font) const {
             return found(regular, "Lincoln", font.bold);
         }
     }
-    // Everything else, and a Lincoln that is gone, is drawn in the system's sans face: Microsoft
-    // Sans Serif, which took over from the bitmap MS Sans Serif and has no bold cut of its own.
-    const fs::path system = systemFontDir() / "micross.ttf";
-    if (!system.empty() && isFile(system)) {
-        return found(system, "Microsoft Sans Serif", font.bold);
+    // Everything else, and a Lincoln that is gone, is drawn in the system's sans face where it
+    // has one (it has no bold cut of its own).
+    const SystemFace system = systemSansFace();
+    if (!system.file.empty() && isFile(system.file)) {
+        return found(system.file, system.family, font.bold);
     }
-    // Without it (Wine, stripped-down systems) the free sans face shipped beside the game.
+    // Without it the free sans face shipped beside the game.
     const fs::path shippedBold = appFontDir_ / "DejaVuSansCondensed-Bold.ttf";
     const fs::path shipped = appFontDir_ / "DejaVuSansCondensed.ttf";
     if (font.bold && isFile(shippedBold)) {

@@ -1,0 +1,214 @@
+#include "platform/sdl/app.h"
+
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace velmora::sdl {
+
+namespace {
+
+// clang-format off
+EM_JS(void, pageFirstFrame, (), {
+    if (window.velmoraPage) {
+        window.velmoraPage.firstFrame();
+    }
+});
+
+EM_JS(void, pageEnded, (), {
+    if (window.velmoraPage) {
+        window.velmoraPage.ended();
+    }
+});
+
+// The hidden text field that brings up a touch device's keyboard; focused only from within a
+// touch, as browsers show the keyboard for a focus the player asked for.
+EM_JS(void, pageKeyboard, (int wanted), {
+    const field = document.getElementById('keyboard');
+    if (!field) {
+        return;
+    }
+    if (wanted) {
+        field.focus({preventScroll : true});
+    } else if (document.activeElement === field) {
+        field.blur();
+    }
+});
+// clang-format on
+
+} // namespace
+
+// The browser owns the loop: input is handled inside the page's own event handlers, as it comes
+// (so a click may still ask for full screen or a new tab), and a timeout wakes the game at its
+// next deadline. Nothing runs and nothing is drawn while nothing changes.
+class Loop {
+  public:
+    explicit Loop(FrontEnd& fe) : fe_(fe) {}
+
+    void start() {
+        // Added after the renderer's own watch, so mouse points arrive in canvas pixels.
+        SDL_AddEventWatch(&Loop::watch, this);
+        settle();
+    }
+
+    void text(const char* utf8) {
+        if (ended_) {
+            return;
+        }
+        fe_.game_->ui().textInput(utf8);
+        afterInput();
+    }
+
+    void key(Key k) {
+        if (ended_) {
+            return;
+        }
+        fe_.game_->ui().key(k);
+        afterInput();
+    }
+
+  private:
+    static int watch(void* self, SDL_Event* e) {
+        static_cast<Loop*>(self)->arrived(*e);
+        return 0;
+    }
+
+    void arrived(const SDL_Event& e) {
+        if (ended_) {
+            return;
+        }
+        if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEBUTTONDOWN) {
+            touched_ = e.button.which == SDL_TOUCH_MOUSEID;
+        }
+        // An event raised while one is handled (a full-screen change, say) waits its turn.
+        deferred_.push_back(e);
+        if (handling_) {
+            return;
+        }
+        handling_ = true;
+        for (std::size_t i = 0; i < deferred_.size() && !fe_.game_->ui().ended(); ++i) {
+            const SDL_Event next = deferred_[i]; // handling may add to the list
+            fe_.handle(next);
+        }
+        deferred_.clear();
+        handling_ = false;
+        afterInput();
+    }
+
+    void afterInput() {
+        fe_.game_->ui().runDue();
+        settle();
+    }
+
+    static void wake(void* self) {
+        auto* loop = static_cast<Loop*>(self);
+        loop->timeout_ = 0;
+        loop->afterInput();
+    }
+
+    // Draws what changed, then sleeps until the next deadline, or until input alone.
+    void settle() {
+        // Every event was handled as it came; the queue only keeps copies.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Ui& ui = fe_.game_->ui();
+        if (!ui.ended()) {
+            const bool first = fe_.firstFramePending_;
+            fe_.present();
+            if (first && !fe_.firstFramePending_) {
+                pageFirstFrame();
+            }
+        }
+        if (ui.ended()) {
+            finish();
+            return;
+        }
+        const bool inside = fe_.mouseX_ >= 0 && fe_.mouseY_ >= 0 && fe_.mouseX_ < kCanvasWidth &&
+                            fe_.mouseY_ < kCanvasHeight;
+        fe_.cursors_->show(inside ? ui.pointerAt(fe_.mouseX_, fe_.mouseY_) : Pointer::None);
+        const bool typing = ui.focusedTextBox() != nullptr;
+        if (typing != keyboard_ && (touched_ || !typing)) {
+            keyboard_ = typing;
+            pageKeyboard(typing ? 1 : 0);
+        }
+
+        if (timeout_ != 0) {
+            emscripten_clear_timeout(timeout_);
+            timeout_ = 0;
+        }
+        if (const auto deadline = ui.nextDeadline()) {
+            const auto remaining = std::chrono::duration<double, std::milli>(
+                fe_.clock_.start() + std::chrono::milliseconds(*deadline) -
+                SteadyClock::Base::now());
+            timeout_ = emscripten_set_timeout(&Loop::wake, std::max(0.0, remaining.count()), this);
+        }
+    }
+
+    void finish() {
+        ended_ = true;
+        if (timeout_ != 0) {
+            emscripten_clear_timeout(timeout_);
+            timeout_ = 0;
+        }
+        SDL_DelEventWatch(&Loop::watch, this);
+        if (keyboard_) {
+            pageKeyboard(0);
+        }
+        // The game's screens go before the services they hold; the sound stops with its device.
+        fe_.game_.reset();
+        fe_.audio_.reset();
+        pageEnded();
+    }
+
+    FrontEnd& fe_;
+    std::vector<SDL_Event> deferred_;
+    bool handling_ = false;
+    bool ended_ = false;
+    bool touched_ = false;
+    bool keyboard_ = false;
+    long timeout_ = 0;
+};
+
+namespace {
+Loop* page = nullptr; // the page's one game, for the text field's calls
+} // namespace
+
+void FrontEnd::prepareFirstFrame(int w, int h, const std::function<void()>& makeRenderer) {
+    // No threads in a page that any static host can serve: one after the other.
+    makeRenderer();
+    painter_->prepare(game_->ui(), w, h);
+}
+
+void FrontEnd::run() {
+    static Loop loop(*this);
+    page = &loop;
+    loop.start();
+    // main returns to the browser, which calls back on input and at deadlines; the front end
+    // stays alive as long as the page does.
+    emscripten_exit_with_live_runtime();
+}
+
+} // namespace velmora::sdl
+
+// Called by the page's hidden text field: what a touch keyboard typed, and its editing keys.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velmora_web_text(const char* utf8) {
+    if (velmora::sdl::page != nullptr && utf8 != nullptr) {
+        velmora::sdl::page->text(utf8);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_web_key(int code) {
+    using velmora::Key;
+    constexpr Key kKeys[] = {Key::Backspace, Key::Delete, Key::Left,
+                             Key::Right,     Key::Home,   Key::End};
+    if (velmora::sdl::page != nullptr && code >= 0 && code < 6) {
+        velmora::sdl::page->key(kKeys[code]);
+    }
+}
+}
