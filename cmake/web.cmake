@@ -12,11 +12,13 @@ find_package(Freetype REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
+# The picture checks inflate a PNG's image data themselves, before SDL2_image.
+find_package(ZLIB REQUIRED)
 
 add_library(velmora_web_libraries INTERFACE)
 target_link_libraries(velmora_web_libraries INTERFACE
     SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
-    SDL2_mixer::SDL2_mixer-static)
+    SDL2_mixer::SDL2_mixer-static ZLIB::ZLIB)
 
 set(VELMORA_SDL_LIBRARIES velmora_web_libraries)
 set(VELMORA_SDL_HOST_SOURCES
@@ -24,7 +26,6 @@ set(VELMORA_SDL_HOST_SOURCES
     system/font_finder_files.cpp
     system/fullscreen_web.cpp
     system/host_web.cpp
-    system/mapped_file_posix.cpp
     system/opener_web.cpp)
 
 # The program as the page loads it: velmora.js, velmora.wasm and velmora.data (the game's data,

@@ -12,9 +12,15 @@ find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 
+# zlib, linked in statically: the picture checks inflate a PNG's image data before SDL2_image.
+find_library(VELMORA_ZLIB NAMES zlibstatic REQUIRED)
+find_path(VELMORA_ZLIB_INCLUDE zlib.h REQUIRED)
+
 add_library(velmora_windows_libraries INTERFACE)
 target_link_libraries(velmora_windows_libraries INTERFACE
-    SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer shell32)
+    SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer ${VELMORA_ZLIB}
+    shell32)
+target_include_directories(velmora_windows_libraries SYSTEM INTERFACE ${VELMORA_ZLIB_INCLUDE})
 # Our main() is the program's entry: no SDL2main, no WinMain rewrite.
 target_compile_definitions(velmora_windows_libraries INTERFACE SDL_MAIN_HANDLED
     WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE)

@@ -8,6 +8,7 @@
 #include "support/temp_files.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,66 @@ std::string jpegClaiming(std::string bytes, int w, int h) {
     }
 }
 
+// The first JPEG frame header's number of components set to n (4: CMYK or YCCK).
+std::string jpegWithComponents(std::string bytes, int n) {
+    std::size_t i = 2;
+    for (;;) {
+        const int marker = static_cast<unsigned char>(bytes[i + 1]);
+        const std::size_t length = (static_cast<unsigned char>(bytes[i + 2]) << 8) |
+                                   static_cast<unsigned char>(bytes[i + 3]);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            bytes[i + 9] = static_cast<char>(n);
+            return bytes;
+        }
+        i += 2 + length;
+    }
+}
+
+std::string pngChunk(const char* tag, const std::string& body) {
+    std::string out;
+    for (int i = 3; i >= 0; --i) {
+        out += static_cast<char>((body.size() >> (8 * i)) & 0xFF);
+    }
+    const std::string typed = tag + body;
+    const uLong crc =
+        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    out += typed;
+    for (int i = 3; i >= 0; --i) {
+        out += static_cast<char>((crc >> (8 * i)) & 0xFF);
+    }
+    return out;
+}
+
+// A whole, well-formed PNG of w x h RGBA pixels whose image data is `raw` deflated, followed by
+// `more` image data.
+std::string pngInflatingTo(int w, int h, std::size_t raw, const std::string& more = "") {
+    std::string ihdr = {0,
+                        0,
+                        static_cast<char>(w >> 8),
+                        static_cast<char>(w & 0xFF),
+                        0,
+                        0,
+                        static_cast<char>(h >> 8),
+                        static_cast<char>(h & 0xFF),
+                        8,
+                        6,
+                        0,
+                        0,
+                        0};
+    const std::string zeros(raw, '\0');
+    std::string packed(compressBound(static_cast<uLong>(raw)), '\0');
+    uLongf size = static_cast<uLongf>(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uLong>(raw));
+    packed.resize(size);
+    std::string out = "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", ihdr) + pngChunk("IDAT", packed);
+    if (!more.empty()) {
+        out += pngChunk("IDAT", more);
+    }
+    return out + pngChunk("IEND", "");
+}
+
 struct BadFile {
     const char* name;
     FileKind kind;
@@ -95,6 +156,10 @@ struct BadFolder {
         // A PNG whose chunks run past the end: libpng read on for good over such a one.
         const std::string png = asset("icon/velmora.png");
         spit(d / "cut.png", png.substr(0, png.size() - 20));
+        // 64x64 RGBA needs 64 x (1 + 256) bytes of image data; these run to 4 MB, and on.
+        spit(d / "inflating.png", pngInflatingTo(64, 64, 4 << 20));
+        spit(d / "trailing.png", pngInflatingTo(64, 64, 64 * 257, "more"));
+        spit(d / "cmyk.jpg", jpegWithComponents(asset("start/background.jpg"), 4));
     }
     TempDir dir;
 };
@@ -156,6 +221,9 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"empty.jpg", "empty"},
         {"broken.gif", "image data is corrupt"},
         {"cut.png", "cut short"},
+        {"inflating.png", "its image data inflates beyond the 16448 bytes its size needs"},
+        {"trailing.png", "its image data goes on after the picture's end"},
+        {"cmyk.jpg", "a CMYK JPEG"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +264,14 @@ TEST(BadFiles, TheGameOwnImagesPassEveryCheck) {
 }
 
 // A picture cut in half still draws what there is, but says so.
+TEST(BadFiles, APictureWhoseDataFitsItsSizeIsDrawn) {
+    const std::string png = pngInflatingTo(64, 64, 64 * 257);
+    const LoadedImage image = decodePicture(std::as_bytes(std::span(png)));
+    ASSERT_NE(image.surface, nullptr) << image.problem;
+    EXPECT_EQ(image.surface->w, 64);
+    EXPECT_EQ(image.warning, "");
+}
+
 TEST(BadFiles, AHalfLengthPictureIsDrawnWithAWarning) {
     const std::string jpeg = asset("start/background.jpg");
     const std::string half = jpeg.substr(0, jpeg.size() / 2);

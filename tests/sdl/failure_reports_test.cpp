@@ -2,6 +2,7 @@
 // folder that is not one, no data folder at all, and cues whose header promises too much.
 
 #include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/printable.h"
 #include "platform/sdl/files/wave_check.h"
 #include "platform/sdl/system/services.h"
 
@@ -9,6 +10,10 @@
 #include "support/temp_files.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +43,56 @@ TEST(FailureReports, ATraceThatCannotBeWrittenSaysSoOnce) {
     EXPECT_EQ(occurrences(err, "\n"), 1) << err;
     EXPECT_EQ(occurrences(err, "cannot write the trace to /dev/full (No space left on device)"), 1)
         << err;
+}
+
+// Under a file-size limit a write past it raises SIGXFSZ, which would end the game without a word.
+TEST(FailureReports, ATraceBeyondTheFileSizeLimitSaysSoOnceAndTheGameGoesOn) {
+    TempDir dir;
+    const fs::path trace = dir.path / "trace.txt";
+    const fs::path err = dir.path / "stderr.txt";
+    // The trace a few bytes short of the limit; the line about it stays well below.
+    std::ofstream(trace) << std::string(4000, '#');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::freopen(err.c_str(), "w", stderr);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        auto sink = FileTrace::open(trace.c_str());
+        for (int i = 0; sink && i < 50; ++i) {
+            sink->write("0 show start");
+        }
+        std::fflush(stderr);
+        _exit(sink && sink->failed() ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(err);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(said, "velmora: cannot write the trace to " + trace.string() +
+                        " (File too large); no more trace lines\n");
+}
+
+TEST(FailureReports, PathsAndNamesPrintAsOneLineWithoutControls) {
+    const struct {
+        std::string text;
+        std::string printed;
+    } cases[] = {
+        {"/data/Hra/hra.jpg", "/data/Hra/hra.jpg"},
+        {"/tmp/x\nvelmora: forged", "/tmp/x\\nvelmora: forged"},
+        {"\x1b[2J\rbell\a\x7f", "\\x1b[2J\\rbell\\x07\\x7f"},
+        {"C1 \xc2\x9b"
+         "31m",
+         "C1 \\u009b31m"},
+        {"Příliš žluťoučký kůň", "Příliš žluťoučký kůň"},
+        {"broken \xc2 \xff", "broken \xc2 \xff"},
+        {std::string("nul\0in", 6), "nul\\x00in"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(printable(c.text), c.printed);
+    }
 }
 
 TEST(FailureReports, TheDataFolderChoiceSaysWhatItPassedOver) {
@@ -127,6 +182,17 @@ std::string wave(int format, int channels, int rate, int bits, std::uint32_t cla
     return b;
 }
 
+// The same cue with a second chunk put in before or after its data chunk.
+std::string withChunk(const std::string& cue, const std::string& chunk, bool afterData) {
+    const std::size_t data = cue.find("data");
+    return afterData ? cue + chunk : cue.substr(0, data) + chunk + cue.substr(data);
+}
+
+// The same cue with its data chunk before its format chunk.
+std::string dataFirst(const std::string& cue) {
+    return cue.substr(0, 12) + cue.substr(36) + cue.substr(12, 24);
+}
+
 TEST(FailureReports, ACueIsDecodedOnlyWhenItsHeaderPromisesAShortSound) {
     struct Case {
         const char* what;
@@ -134,12 +200,28 @@ TEST(FailureReports, ACueIsDecodedOnlyWhenItsHeaderPromisesAShortSound) {
         const char* problem; // empty: accepted
     };
     const std::size_t minute = 22050 * 2 * 60; // 16-bit mono at 22050 Hz
+    // The format chunk of a second format, 8 channels of float at 192 kHz, and a second data
+    // chunk: a decoder takes the first of each.
+    const std::string wide = wave(3, 8, 192000, 32, 0, 0);
+    const std::string wideFormat = wide.substr(12, 24);
+    const std::string moreData = wide.substr(36, 8);
+    // 8-bit mono at 4000 Hz: 720,001 bytes are 180.00025 seconds.
+    const std::size_t justOver = 180 * 4000 + 1;
     const Case cases[] = {
         {"a minute, as the game's cues", wave(1, 1, 22050, 16, minute, minute), ""},
         {"a data chunk claiming 4 GB holds a minute", wave(1, 1, 22050, 16, 0xFFFFFFF0u, minute),
          ""},
         {"IMA ADPCM", wave(0x11, 1, 22050, 4, 1000, 1000), ""},
         {"four minutes", wave(1, 1, 22050, 16, minute * 4, minute * 4), "a cue of 240 seconds"},
+        {"a quarter millisecond over", wave(1, 1, 4000, 8, justOver, justOver),
+         "a cue of 180.001 seconds, at most 180"},
+        {"180 seconds exactly", wave(1, 1, 4000, 8, justOver - 1, justOver - 1), ""},
+        {"a second format chunk after the first",
+         withChunk(wave(1, 1, 4000, 8, 4000, 4000), wideFormat, false), "two format chunks"},
+        {"a second data chunk", withChunk(wave(1, 1, 4000, 8, 4000, 4000), moreData, true),
+         "two data chunks"},
+        {"the format chunk after the data", dataFirst(wave(1, 1, 4000, 8, 4000, 4000)),
+         "after its data"},
         // Converted to the device's 44.1 kHz, one byte per second here would be 44100 there.
         {"one sample a second", wave(1, 1, 1, 8, 1000, 1000), "channels at 1 Hz"},
         {"no channels", wave(1, 0, 22050, 16, 1000, 1000), "0 channels"},

@@ -1,5 +1,6 @@
 #include "platform/sdl/files/assets.h"
 
+#include "platform/sdl/files/printable.h"
 #include "platform/sdl/system/host.h"
 
 #include <cstdio>
@@ -58,7 +59,7 @@ DataDirChoice chooseDataDir(const char* env, const std::vector<fs::path>& builtI
         }
         std::error_code ec;
         const bool exists = fs::exists(env, ec);
-        choice.notes += std::string("velmora: VELMORA_DATA_DIR=") + env +
+        choice.notes += "velmora: VELMORA_DATA_DIR=" + printable(env) +
                         (exists ? " holds none of the game's data" : " does not exist") +
                         "; looking in the built-in places\n";
         looked.emplace_back(env);
@@ -76,7 +77,7 @@ DataDirChoice chooseDataDir(const char* env, const std::vector<fs::path>& builtI
     std::string places;
     for (const auto& dir : looked) {
         places += places.empty() ? "" : ", ";
-        places += dir.string();
+        places += printable(utf8Path(dir));
     }
     choice.notes += "velmora: no data folder (looked in " + places +
                     "); playing without pictures, pointers, game fonts and sound\n";
@@ -102,8 +103,8 @@ fs::path Assets::file(const std::string& relative) const {
 
 void Assets::report(const std::string& relative, const std::string& why) {
     if (present_ && reported_.insert(relative).second) {
-        std::fprintf(stderr, "velmora: cannot use %s (%s)\n", utf8Path(file(relative)).c_str(),
-                     why.c_str());
+        std::fprintf(stderr, "velmora: cannot use %s (%s)\n",
+                     printable(utf8Path(file(relative))).c_str(), printable(why).c_str());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/files/image_limits.h"
 
+#include "platform/sdl/files/png_inflation.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -101,6 +103,12 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
             }
             checkSize(h, be16(b, i + 5), be16(b, i + 3), maxSide);
             if (!h.ok()) {
+                return;
+            }
+            // Four components are CMYK or YCCK, which the decoder hands on as if they were RGB:
+            // yellow would come out cyan.
+            if (i + 8 <= b.size() && at(b, i + 7) == 4) {
+                h.problem = "a CMYK JPEG, whose colours the game cannot draw";
                 return;
             }
             sized = true;
@@ -325,6 +333,7 @@ void readPng(Bytes b, ImageHeader& h, int maxSide) {
         }
         if (startsWith(body, "IEND")) {
             h.complete = true;
+            h.failWith(checkPngInflation(b));
             return;
         }
         i += 12 + static_cast<std::size_t>(length);

@@ -1,7 +1,9 @@
 #include "platform/sdl/files/wave_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace velmora::sdl {
@@ -48,6 +50,21 @@ int storedBits(std::uint32_t format, int bits) {
     }
 }
 
+// A length over the limit, rounded up to the millisecond, so it never reads as the limit itself.
+std::string secondsText(double seconds) {
+    const auto ms = static_cast<long long>(std::ceil(seconds * 1000.0));
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 != 0) {
+        char fraction[8];
+        std::snprintf(fraction, sizeof fraction, ".%03lld", ms % 1000);
+        text += fraction;
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
@@ -60,12 +77,20 @@ WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
     bool haveFormat = false;
     std::uint64_t dataBytes = 0;
     bool haveData = false;
+    // Every chunk is walked: the decoder takes the first format and the first data, so a file
+    // with a second of either could be checked by one and played by another.
     std::size_t at = 12;
-    while (at + 8 <= bytes.size() && !haveData) {
+    while (at + 8 <= bytes.size()) {
         const std::uint64_t size = le(bytes, at + 4, 4);
         const std::size_t body = at + 8;
         const std::uint64_t inFile = std::min<std::uint64_t>(size, bytes.size() - body);
-        if (tagIs(bytes, at, "fmt ")) {
+        const bool isFormat = tagIs(bytes, at, "fmt ");
+        const bool isData = tagIs(bytes, at, "data");
+        if ((isFormat && haveFormat) || (isData && haveData)) {
+            h.problem = isFormat ? "two format chunks" : "two data chunks";
+            return h;
+        }
+        if (isFormat && !haveData) {
             if (inFile < 16) {
                 h.problem = "its format chunk is cut short";
                 return h;
@@ -75,7 +100,10 @@ WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
             h.rate = static_cast<int>(std::min<std::uint32_t>(le(bytes, body + 4, 4), 1u << 30));
             h.bits = static_cast<int>(le(bytes, body + 14, 2));
             haveFormat = true;
-        } else if (tagIs(bytes, at, "data")) {
+        } else if (isFormat) {
+            h.problem = "its format chunk comes after its data";
+            return h;
+        } else if (isData) {
             dataBytes = inFile; // what the file holds, whatever the chunk claims
             haveData = true;
         }
@@ -100,8 +128,8 @@ WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
     }
     h.seconds = static_cast<double>(dataBytes) * 8.0 / (bits * h.channels) / h.rate;
     if (h.seconds > kMaxCueSeconds) {
-        h.problem = "a cue of " + std::to_string(static_cast<long long>(h.seconds)) +
-                    " seconds, at most " + std::to_string(kMaxCueSeconds);
+        h.problem = "a cue of " + secondsText(h.seconds) + " seconds, at most " +
+                    std::to_string(kMaxCueSeconds);
     }
     return h;
 }

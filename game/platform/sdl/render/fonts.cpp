@@ -1,7 +1,8 @@
 #include "platform/sdl/render/fonts.h"
 
 #include "platform/sdl/files/assets.h"
-#include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/font_file.h"
+#include "platform/sdl/files/printable.h"
 
 #include <strings.h>
 
@@ -97,29 +98,33 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     // Every game face is in place: a face that still goes missing is news worth a line.
     if (finder().gameFacesUsable() && family != "sans-serif" && !m.family.empty() &&
         strcasecmp(m.family.c_str(), family.c_str()) != 0 && substituted_.insert(family).second) {
-        std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n", family.c_str(),
-                     m.family.c_str());
+        std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n",
+                     printable(family).c_str(), printable(m.family).c_str());
     }
     FaceBytes face;
     if (!m.file.empty()) {
         face = bytesOf(m.file);
     }
-    if (const MappedFile* bytes = face.file; bytes != nullptr) {
+    if (const std::vector<std::byte>* bytes = face.bytes; bytes != nullptr) {
         // From memory: a glyph is read without a seek and a read of the file each. SDL_ttf takes
         // points at 72 dpi, so the pixel size goes in as it is.
-        SDL_RWops* rw =
-            SDL_RWFromConstMem(bytes->bytes().data(), static_cast<int>(bytes->bytes().size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         e.font.reset(rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, font.pixels(), m.index) : nullptr);
     }
     if (!e.font) {
-        std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", font.face.c_str(),
-                     font.pixels(),
-                     m.file.empty() ? "fontconfig found nothing"
-                     : face.ok()    ? TTF_GetError()
-                                    : (m.file + ": " + face.problem).c_str());
+        const std::string why = m.file.empty() ? "fontconfig found nothing"
+                                : face.ok()    ? TTF_GetError()
+                                               : m.file + ": " + face.problem;
+        std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", printable(font.face).c_str(),
+                     font.pixels(), printable(why).c_str());
         e.layout = Layout{0, font.pixels()};
     } else {
-        TTF_SetFontHinting(e.font.get(), TTF_HINTING_LIGHT);
+        // Small print (8 to 11 px) reads evenly only with letters at fractional places: whole
+        // pixel advances and whole pixel glyph positions opened gaps inside words ("toh le").
+        // Light hinting still snaps the lines of each letter to whole rows; kerning where the
+        // face has it.
+        TTF_SetFontHinting(e.font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        TTF_SetFontKerning(e.font.get(), 1);
         if (m.embolden) {
             TTF_SetFontStyle(e.font.get(), TTF_STYLE_BOLD);
         }
@@ -131,21 +136,16 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
 FontLibrary::FaceBytes FontLibrary::bytesOf(const std::string& file) {
     FaceBytes out;
     if (const auto it = files_.find(file); it != files_.end()) {
-        out.file = it->second.get();
+        out.bytes = &it->second;
         return out;
     }
-    // Checked once, when first mapped: every size of the face then reads the same bytes.
-    const std::filesystem::path path = pathFromUtf8(file);
-    if (const Checked checked = checkFile(path, FileKind::Font); !checked.ok()) {
-        out.failWith(checked);
+    // Checked once, when first read: every size of the face then reads the same bytes.
+    CheckedRead read = readFontFile(pathFromUtf8(file));
+    if (!read.ok()) {
+        out.failWith(read);
         return out;
     }
-    MappedFile::Opened mapped = MappedFile::open(path);
-    if (!mapped.ok()) {
-        out.failWith(mapped);
-        return out;
-    }
-    out.file = files_.emplace(file, std::move(mapped.file)).first->second.get();
+    out.bytes = &files_.emplace(file, std::move(read.bytes)).first->second;
     return out;
 }
 

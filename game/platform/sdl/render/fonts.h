@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/sdl/files/checked.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/system/font_finder.h"
-#include "platform/sdl/system/host.h"
 #include "screens/model/font.h"
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace velmora::sdl {
 
@@ -53,12 +54,13 @@ class FontLibrary {
     const FontFinder& finder() const;
     std::filesystem::path appFontDir_;
     mutable std::optional<FontFinder> finder_;
-    // A face file's bytes, checked and mapped once and kept for as long as the library.
+    // A face file's bytes, checked and read once and kept for as long as the library: read, not
+    // mapped, so a file cut short while the game runs cannot take it down at the next glyph.
     struct FaceBytes : Checked {
-        const MappedFile* file = nullptr;
+        const std::vector<std::byte>* bytes = nullptr;
     };
     FaceBytes bytesOf(const std::string& file);
-    std::map<std::string, std::unique_ptr<MappedFile>> files_;
+    std::map<std::string, std::vector<std::byte>> files_;
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, Entry> fonts_;
     std::set<std::string> substituted_;

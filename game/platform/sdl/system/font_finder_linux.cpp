@@ -2,7 +2,9 @@
 #include "platform/sdl/system/font_finder.h"
 #include "platform/sdl/system/fontconfig_handles.h"
 
-#include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/font_file.h"
+#include "platform/sdl/files/printable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +47,10 @@ void FontFinder::registerGameFaces(const std::filesystem::path& dir) {
     std::sort(files.begin(), files.end());
     bool complained = false;
     for (const auto& file : files) {
-        Checked usable = checkFile(file, FileKind::Font);
+        // Its tables and number of faces first: fontconfig reads every face of a collection when
+        // it is added, and takes a face cut short for a face without a name.
+        Checked usable;
+        usable.failWith(readFontFile(file));
         if (usable.ok()) {
             int faces = 0;
             FcPatternPtr face(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0,
@@ -56,14 +61,14 @@ void FontFinder::registerGameFaces(const std::filesystem::path& dir) {
             }
         }
         if (!usable.ok()) {
-            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", file.c_str(),
+            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", printable(utf8Path(file)).c_str(),
                          usable.problem.c_str());
             complained = true; // that line says why texts may come out in another face
         }
     }
     if (files.empty()) {
         std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
-                     dir.c_str());
+                     printable(utf8Path(dir)).c_str());
         return;
     }
     // Every game face is in place: a face that still goes missing is news worth a line.

@@ -2,9 +2,7 @@
 
 // What the host system tells the front end: where an installed game keeps its data, whether
 // there is a desktop to open a window on, how its canvas meets the screen's pixels, its own sans
-// face, where the trace goes; and how it reads a file in place.
-
-#include "platform/sdl/files/checked.h"
+// face, where the trace goes.
 
 #include "screens/model/trace.h"
 
@@ -41,32 +39,5 @@ std::unique_ptr<TraceSink> openTrace();
 // Makes the C library give large buffers (decoded pictures, textures of the software GL driver)
 // back to the system when they are freed, instead of keeping them for reuse.
 void returnLargeBuffersOnFree();
-
-// A file's bytes, read-only, for as long as the object lives. Mapped rather than read, so a font
-// face reads its glyphs from memory without a call to the system each, and only the parts read
-// take memory, shared with the system's file cache.
-class MappedFile {
-    struct Token {
-        explicit Token() = default;
-    };
-
-  public:
-    struct Opened : Checked {
-        std::unique_ptr<MappedFile> file;
-    };
-    // Fails when the file cannot be mapped (an empty file cannot).
-    static Opened open(const std::filesystem::path& file);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    MappedFile(Token, const std::byte* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::span<const std::byte> bytes() const { return {data_, size_}; }
-
-  private:
-    const std::byte* data_;
-    std::size_t size_;
-};
 
 } // namespace velmora::sdl

@@ -53,43 +53,4 @@ std::unique_ptr<TraceSink> openTrace() {
     return FileTrace::open(std::getenv("VELMORA_TRACE"));
 }
 
-MappedFile::Opened MappedFile::open(const std::filesystem::path& file) {
-    Opened out;
-    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        out.problem = "cannot be opened (error " + std::to_string(GetLastError()) + ")";
-        return out;
-    }
-    LARGE_INTEGER size{};
-    HANDLE mapping = nullptr;
-    if (!GetFileSizeEx(handle, &size) || size.QuadPart <= 0) {
-        out.problem = "not a file with contents";
-    } else {
-        mapping = CreateFileMappingW(handle, nullptr, PAGE_READONLY, 0, 0, nullptr);
-        if (mapping == nullptr) {
-            out.problem = "cannot be mapped (error " + std::to_string(GetLastError()) + ")";
-        }
-    }
-    CloseHandle(handle);
-    if (mapping == nullptr) {
-        return out;
-    }
-    const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
-    if (view == nullptr) {
-        out.problem = "cannot be mapped (error " + std::to_string(GetLastError()) + ")";
-    }
-    CloseHandle(mapping); // the view keeps the mapping
-    if (view == nullptr) {
-        return out;
-    }
-    out.file = std::make_unique<MappedFile>(Token{}, static_cast<const std::byte*>(view),
-                                            static_cast<std::size_t>(size.QuadPart));
-    return out;
-}
-
-MappedFile::~MappedFile() {
-    UnmapViewOfFile(data_);
-}
-
 } // namespace velmora::sdl

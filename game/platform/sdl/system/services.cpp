@@ -1,6 +1,7 @@
 #include "platform/sdl/system/services.h"
 
 #include "platform/sdl/files/checked_file.h"
+#include "platform/sdl/files/printable.h"
 #include "platform/sdl/files/wave_check.h"
 #include "platform/sdl/system/fullscreen.h"
 #include "platform/sdl/system/mixer_library.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -158,10 +160,16 @@ std::unique_ptr<FileTrace> FileTrace::open(const char* path) {
     if (path == nullptr || *path == '\0') {
         return nullptr;
     }
+#ifdef SIGXFSZ
+    // Past the file-size limit (ulimit -f) a write then fails as on a full disk, said once below,
+    // instead of the signal ending the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     OpenedFile opened = openForAppend(path);
     std::FILE* f = opened.ok() ? fdopen(opened.fd.get(), "a") : nullptr;
     if (f == nullptr) {
-        std::fprintf(stderr, "velmora: cannot write the trace to %s (%s)\n", path,
+        std::fprintf(stderr, "velmora: cannot write the trace to %s (%s)\n",
+                     printable(path).c_str(),
                      opened.ok() ? std::strerror(errno) : opened.problem.c_str());
         return nullptr;
     }
@@ -180,7 +188,7 @@ void FileTrace::write(const std::string& line) {
         // Said once; the game goes on without its trace rather than losing lines silently.
         failed_ = true;
         std::fprintf(stderr, "velmora: cannot write the trace to %s (%s); no more trace lines\n",
-                     path_.c_str(), std::strerror(errno));
+                     printable(path_).c_str(), std::strerror(errno));
     }
 }
 

@@ -1,0 +1,201 @@
+#include "platform/sdl/files/png_inflation.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <string>
+
+namespace velmora::sdl {
+
+namespace {
+
+using Bytes = std::span<const std::byte>;
+
+std::uint32_t be32(Bytes b, std::size_t i) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        v = (v << 8) | std::to_integer<std::uint32_t>(b[i + k]);
+    }
+    return v;
+}
+
+bool tagIs(Bytes b, std::size_t at, const char (&tag)[5]) {
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (std::to_integer<char>(b[at + k]) != tag[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int samplesPerPixel(int colourType) {
+    switch (colourType) {
+    case 0: // grey
+    case 3: // palette
+        return 1;
+    case 4: // grey and alpha
+        return 2;
+    case 2: // RGB
+        return 3;
+    case 6: // RGBA
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+bool depthAllowed(int colourType, int bitDepth) {
+    switch (colourType) {
+    case 0:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
+    case 3:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
+    case 2:
+    case 4:
+    case 6:
+        return bitDepth == 8 || bitDepth == 16;
+    default:
+        return false;
+    }
+}
+
+std::uint64_t passSize(std::uint64_t w, std::uint64_t h, std::uint64_t bitsPerPixel) {
+    if (w == 0 || h == 0) {
+        return 0; // an empty pass has no filter bytes either
+    }
+    return h * (1 + (w * bitsPerPixel + 7) / 8);
+}
+
+// A zlib stream kept in a z_stream, ended when dropped.
+class Inflater {
+  public:
+    Inflater() { ready_ = inflateInit(&stream_) == Z_OK; }
+    ~Inflater() {
+        if (ready_) {
+            inflateEnd(&stream_);
+        }
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    bool ready() const { return ready_; }
+    z_stream& stream() { return stream_; }
+
+  private:
+    z_stream stream_{};
+    bool ready_ = false;
+};
+
+} // namespace
+
+std::uint64_t pngInflatedSize(std::uint32_t width, std::uint32_t height, int bitDepth,
+                              int colourType, bool interlaced) {
+    if (!depthAllowed(colourType, bitDepth)) {
+        return 0;
+    }
+    const std::uint64_t bits = static_cast<std::uint64_t>(samplesPerPixel(colourType)) *
+                               static_cast<std::uint64_t>(bitDepth);
+    const std::uint64_t w = width;
+    const std::uint64_t h = height;
+    if (!interlaced) {
+        return passSize(w, h, bits);
+    }
+    // Adam7: each pass takes every n-th pixel from a starting column and row.
+    struct Pass {
+        std::uint64_t x0, dx, y0, dy;
+    };
+    constexpr std::array<Pass, 7> kPasses{{
+        {0, 8, 0, 8},
+        {4, 8, 0, 8},
+        {0, 4, 4, 8},
+        {2, 4, 0, 4},
+        {0, 2, 2, 4},
+        {1, 2, 0, 2},
+        {0, 1, 1, 2},
+    }};
+    std::uint64_t total = 0;
+    for (const Pass& p : kPasses) {
+        const std::uint64_t pw = w > p.x0 ? (w - p.x0 + p.dx - 1) / p.dx : 0;
+        const std::uint64_t ph = h > p.y0 ? (h - p.y0 + p.dy - 1) / p.dy : 0;
+        total += passSize(pw, ph, bits);
+    }
+    return total;
+}
+
+Checked checkPngInflation(std::span<const std::byte> png) {
+    Checked out;
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kHeaderEnd = kSignature + 8 + 13;
+    if (png.size() < kHeaderEnd || !tagIs(png, kSignature + 4, "IHDR")) {
+        out.problem = "cut short before its size";
+        return out;
+    }
+    const std::size_t ihdr = kSignature + 8;
+    const int bitDepth = std::to_integer<int>(png[ihdr + 8]);
+    const int colourType = std::to_integer<int>(png[ihdr + 9]);
+    const int interlace = std::to_integer<int>(png[ihdr + 12]);
+    const std::uint64_t allowed = interlace > 1
+                                      ? 0
+                                      : pngInflatedSize(be32(png, ihdr), be32(png, ihdr + 4),
+                                                        bitDepth, colourType, interlace == 1);
+    if (allowed == 0) {
+        out.problem = "not a PNG format (colour type " + std::to_string(colourType) + ", " +
+                      std::to_string(bitDepth) + " bits, interlace " + std::to_string(interlace) +
+                      ")";
+        return out;
+    }
+    Inflater inflater;
+    if (!inflater.ready()) {
+        return out; // no memory for the check: the decoder will find none either
+    }
+    z_stream& z = inflater.stream();
+    std::array<Bytef, 64 * 1024> sink{};
+    std::uint64_t inflated = 0;
+    bool ended = false;
+    std::size_t at = kSignature;
+    while (at + 12 <= png.size()) {
+        const std::uint64_t length = be32(png, at);
+        if (length > png.size() - at - 12) {
+            break;
+        }
+        if (tagIs(png, at + 4, "IEND")) {
+            break;
+        }
+        if (tagIs(png, at + 4, "IDAT") && length > 0) {
+            if (ended) {
+                // libpng would say "Too much image data" on stderr, without naming the file.
+                out.problem = "its image data goes on after the picture's end";
+                return out;
+            }
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<std::byte*>(png.data() + at + 8));
+            z.avail_in = static_cast<uInt>(length);
+            // A full sink may hide more output: inflate again until it makes none.
+            do {
+                z.next_out = sink.data();
+                z.avail_out = static_cast<uInt>(sink.size());
+                const int status = inflate(&z, Z_NO_FLUSH);
+                inflated += sink.size() - z.avail_out;
+                if (inflated > allowed) {
+                    out.problem = "its image data inflates beyond the " + std::to_string(allowed) +
+                                  " bytes its size needs";
+                    return out;
+                }
+                if (status == Z_STREAM_END) {
+                    ended = true;
+                    if (z.avail_in > 0) {
+                        out.problem = "its image data goes on after the picture's end";
+                        return out;
+                    }
+                    break;
+                }
+                if (status != Z_OK) {
+                    return out; // damaged: the decoder draws what it can, or refuses
+                }
+            } while (z.avail_in > 0 || z.avail_out == 0);
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+} // namespace velmora::sdl
