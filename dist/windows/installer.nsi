@@ -142,5 +142,8 @@ Section "Uninstall"
     !insertmacro UninstallFiles
     Delete "$INSTDIR\Uninstall.exe"
     RMDir "$INSTDIR"
+    # The user's programs folder, when this installer was the one to make it (it is left when
+    # anything else is in it).
+    RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
