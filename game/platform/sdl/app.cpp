@@ -72,10 +72,6 @@ SdlSession::SdlSession() {
     // audio is brought up by the sound service, which may do without it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // On a Windows display scaled to 150 %, the window gets 1.5 pixels for each of the canvas's
-    // and the renderer draws into all of them, instead of Windows stretching a 1024x768 picture
-    // (the program's manifest says it is aware of each monitor's scale). Other systems ignore it.
-    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
 #ifdef _WIN32
     // Windows has its own driver only, whatever a Wine session's environment holds.
