@@ -38,6 +38,9 @@ function(velmora_web_program target)
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
         -sEXPORTED_FUNCTIONS=_main,_velmora_web_text,_velmora_web_key
         -sEXPORTED_RUNTIME_METHODS=ccall
+        # what SDL's own JavaScript calls in emscripten's library (names with a $, kept in a file
+        # away from the shell)
+        -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-functions.json
         "SHELL:--preload-file ${data}@/velmora"
         "SHELL:--exclude-file ${data}/Glyfotest" "SHELL:--exclude-file '*.md'"
         # the dialog face where the system has none to offer, as on Windows

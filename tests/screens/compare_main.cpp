@@ -1,9 +1,11 @@
 // Compares a picture with a screen reference by the screen pictures' own measure, for checks
 // that take their pictures elsewhere (the web build's screenshots).
 //
-//   velmora-picture-compare REFERENCE ACTUAL [BLOCK-FACTOR]
+//   velmora-picture-compare REFERENCE ACTUAL [MOST-CHANGED-PIXELS MOST-BLOCK-MEAN]
 //
-// BLOCK-FACTOR (default 1) widens the worst-block limit for a renderer that must differ a little.
+// The limits default to the screen pictures' own; pictures drawn elsewhere (the browser's, whose
+// text is laid out without HarfBuzz) are given wider ones by their checks. MOST-BLOCK-MEAN is in
+// tenths, as the measure prints it.
 // Prints the measure; exits 0 within tolerance, 1 outside it, 2 when a picture cannot be read.
 
 #include "drawing_kit.h"
@@ -16,7 +18,8 @@ using namespace velmora::testing;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: velmora-picture-compare REFERENCE ACTUAL [BLOCK-FACTOR]\n");
+        std::fprintf(stderr, "usage: velmora-picture-compare REFERENCE ACTUAL [MOST-CHANGED-PIXELS "
+                             "MOST-BLOCK-MEAN]\n");
         return 2;
     }
     const auto expected = loadPicture(argv[1]);
@@ -25,10 +28,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", !expected ? argv[1] : argv[2]);
         return 2;
     }
-    const int factor = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
+    const int mostChanged = argc > 3 ? std::atoi(argv[3]) : PictureDifference::kMostChangedPixels;
+    const int mostBlockMean = argc > 4 ? std::atoi(argv[4]) : PictureDifference::kMostBlockMean;
     const PictureDifference d = compare(*expected, *actual);
-    const bool ok = d.sameSize && d.changedPixels <= PictureDifference::kMostChangedPixels &&
-                    d.worstBlockMean <= PictureDifference::kMostBlockMean * factor;
+    const bool ok =
+        d.sameSize && d.changedPixels <= mostChanged && d.worstBlockMean <= mostBlockMean;
     std::printf("%s: %d pixels changed clearly, worst block %d.%d at %d,%d%s\n", argv[2],
                 d.changedPixels, d.worstBlockMean / 10, d.worstBlockMean % 10, d.worstBlockX,
                 d.worstBlockY, d.sameSize ? "" : ", different size");

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace velmora::sdl {
@@ -93,11 +94,33 @@ class Loop {
         handling_ = true;
         for (std::size_t i = 0; i < deferred_.size() && !fe_.game_->ui().ended(); ++i) {
             const SDL_Event next = deferred_[i]; // handling may add to the list
-            fe_.handle(next);
+            deliver(next);
         }
         deferred_.clear();
         handling_ = false;
         afterInput();
+    }
+
+    // A finger's press waits for its release: a tap is a click (press and release on the same
+    // spot), while a finger held still lets the control's tooltip show, as a resting pointer
+    // does, and lifting it then clicks nothing.
+    void deliver(const SDL_Event& e) {
+        const bool finger = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+                            e.button.which == SDL_TOUCH_MOUSEID &&
+                            e.button.button == SDL_BUTTON_LEFT;
+        if (!finger) {
+            fe_.handle(e);
+            return;
+        }
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            fingerDown_ = e;
+            return;
+        }
+        if (fingerDown_ && !fe_.game_->ui().tooltip()) {
+            fe_.handle(*fingerDown_);
+            fe_.handle(e);
+        }
+        fingerDown_.reset();
     }
 
     void afterInput() {
@@ -166,6 +189,7 @@ class Loop {
 
     FrontEnd& fe_;
     std::vector<SDL_Event> deferred_;
+    std::optional<SDL_Event> fingerDown_;
     bool handling_ = false;
     bool ended_ = false;
     bool touched_ = false;
