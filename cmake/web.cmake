@@ -26,7 +26,9 @@ set(VELMORA_SDL_HOST_SOURCES
     system/font_finder_files.cpp
     system/fullscreen_web.cpp
     system/host_web.cpp
-    system/opener_web.cpp)
+    system/mixer_library_linked.cpp
+    system/opener_web.cpp
+    system/quiet_libraries_none.cpp)
 
 # The program as the page loads it: velmora.js, velmora.wasm and velmora.data (the game's data,
 # unpacked under /velmora before main starts). The page is our own (dist/web).

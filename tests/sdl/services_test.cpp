@@ -59,7 +59,7 @@ TEST(Opener, AHostileAddressReachesXdgOpenAsOneArgumentAndRunsNothing) {
     const std::string address = "https://example.com/a b\"c'd; touch " + pwned.string() +
                                 " $(touch " + pwned.string() + "2) `touch " + pwned.string() +
                                 "3` | cat &";
-    XdgOpener opener;
+    SystemOpener opener;
     EXPECT_GT(opener.open(address), 32);
     // The opener never waits, so the fake's record is awaited here.
     for (int i = 0; i < 500 && !fs::exists(record); ++i) {
@@ -76,7 +76,7 @@ TEST(Opener, NoXdgOpenIsAFailureAtOrBelow32) {
     TempDir empty;
     PathGuard guard;
     setenv("PATH", empty.path.c_str(), 1);
-    XdgOpener opener;
+    SystemOpener opener;
     EXPECT_LE(opener.open("https://example.com"), 32);
 }
 

@@ -8,7 +8,6 @@
 
 #include <SDL_image.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -36,26 +35,6 @@ std::optional<Key> editingKey(SDL_Keycode k) {
     }
 }
 
-// A hang-up (the terminal closed) ends the game as a termination request does: SDL turns that
-// one into a quit event, so the game ends through its usual path.
-[[maybe_unused]] void hangUpAsTerminate(int) {
-    std::raise(SIGTERM);
-}
-
-void endOnHangUp() {
-#ifndef _WIN32
-    struct sigaction old {};
-    // Left alone when the hang-up is ignored on purpose (nohup).
-    if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) {
-        return;
-    }
-    struct sigaction act {};
-    act.sa_handler = hangUpAsTerminate;
-    sigemptyset(&act.sa_mask);
-    sigaction(SIGHUP, &act, nullptr);
-#endif
-}
-
 // Ctrl+V and Shift+Insert, the two paste keys of a text box.
 bool isPaste(const SDL_Keysym& k) {
     const bool ctrl = (k.mod & KMOD_CTRL) != 0;
@@ -73,14 +52,9 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-#ifdef _WIN32
-    // Windows has its own driver only, whatever a Wine session's environment holds.
-    const bool x11 = false;
-    const bool wayland = false;
-#else
-    const bool x11 = std::getenv("DISPLAY") != nullptr;
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-#endif
+    const DesktopSession session = desktopSession();
+    const bool x11 = session.x11;
+    const bool wayland = session.wayland;
     const bool desktop = desktopAvailable();
     if (!chosen && !desktop) {
         // No desktop to show a window on: only the console's own driver could. Asking the others

@@ -21,6 +21,19 @@ std::vector<std::filesystem::path> installedDataDirs();
 // False when no window could be seen (a Linux console without X11 or Wayland).
 bool desktopAvailable();
 
+// The desktop sessions the environment names: only their drivers are asked for a window, so
+// when they fail their reason is the one told. None on Windows or in a browser, whatever a Wine
+// session's environment holds: there the system's own driver is the only one.
+struct DesktopSession {
+    bool x11 = false;
+    bool wayland = false;
+};
+DesktopSession desktopSession();
+
+// A hang-up (the terminal closed) ends the game as a termination request does, unless it is
+// ignored on purpose (nohup). Only where there are terminals to hang up.
+void endOnHangUp();
+
 // Whether the window's canvas is made at the screen's pixel density (a browser's
 // devicePixelRatio), so text stays crisp at any zoom; the desktops scale the window themselves.
 bool highDensityCanvas();

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/system/services.h"
 
+#include <csignal>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -23,6 +24,30 @@ std::vector<std::filesystem::path> installedDataDirs() {
 
 bool desktopAvailable() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+DesktopSession desktopSession() {
+    return {std::getenv("DISPLAY") != nullptr, std::getenv("WAYLAND_DISPLAY") != nullptr};
+}
+
+namespace {
+
+// SDL turns a termination request into a quit event, so the game ends through its usual path.
+void hangUpAsTerminate(int) {
+    std::raise(SIGTERM);
+}
+
+} // namespace
+
+void endOnHangUp() {
+    struct sigaction old {};
+    if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) {
+        return;
+    }
+    struct sigaction act {};
+    act.sa_handler = hangUpAsTerminate;
+    sigemptyset(&act.sa_mask);
+    sigaction(SIGHUP, &act, nullptr);
 }
 
 void returnLargeBuffersOnFree() {

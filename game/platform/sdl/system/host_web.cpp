@@ -38,6 +38,14 @@ bool desktopAvailable() {
     return true;
 }
 
+DesktopSession desktopSession() {
+    return {};
+}
+
+void endOnHangUp() {
+    // A page has no terminal.
+}
+
 void returnLargeBuffersOnFree() {
     // The page's memory only grows; nothing to tune.
 }

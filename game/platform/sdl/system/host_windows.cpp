@@ -31,6 +31,14 @@ bool desktopAvailable() {
     return true;
 }
 
+DesktopSession desktopSession() {
+    return {};
+}
+
+void endOnHangUp() {
+    // No terminal to hang up: a console closed under the game ends it through the quit event.
+}
+
 void returnLargeBuffersOnFree() {
     // The Windows heap gives large blocks back by itself.
 }

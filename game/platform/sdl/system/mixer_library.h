@@ -8,7 +8,6 @@ namespace velmora::sdl {
 
 // SDL_mixer, loaded when the sound device is first opened rather than at start-up: it brings two
 // dozen codec libraries with it, and the first frame should not wait while they are mapped.
-// On Windows it is linked as usual; the DLL ships beside the game.
 struct MixerLibrary {
     int (*openAudio)(int frequency, Uint16 format, int channels, int chunkSize) = nullptr;
     int (*allocateChannels)(int channels) = nullptr;
@@ -22,5 +21,14 @@ struct MixerLibrary {
 
 // The library, loaded on the first call; null, with the reason, when it cannot be.
 const MixerLibrary* mixerLibrary(std::string* problem = nullptr);
+
+// How each platform gets it: loaded by name on Linux (mixer_library_linux.cpp), linked where it
+// ships inside the program, on Windows and in the browser (mixer_library_linked.cpp).
+struct MixerLoad {
+    MixerLibrary functions;
+    std::string problem;
+    bool ok = false;
+};
+MixerLoad loadMixerLibrary();
 
 } // namespace velmora::sdl

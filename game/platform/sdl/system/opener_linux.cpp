@@ -13,7 +13,7 @@ extern char** environ;
 
 namespace velmora::sdl {
 
-int XdgOpener::open(const std::string& address) {
+int SystemOpener::open(const std::string& address) {
     // The address is one argument of the vector: no shell ever sees it.
     std::string program = "xdg-open";
     std::string argument = addressForOpener(address);

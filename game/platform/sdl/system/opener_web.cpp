@@ -18,7 +18,7 @@ EM_JS(int, openTab, (const char* address), {
 
 } // namespace
 
-int TabOpener::open(const std::string& address) {
+int SystemOpener::open(const std::string& address) {
     openTab(addressForOpener(address).c_str());
     // With noopener the browser tells nothing back; a blocked tab is the browser's to report.
     return 42;

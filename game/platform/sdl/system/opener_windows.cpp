@@ -25,7 +25,7 @@ std::wstring wide(const std::string& utf8) {
 
 } // namespace
 
-int ShellOpener::open(const std::string& address) {
+int SystemOpener::open(const std::string& address) {
     // The address is the document to open with its default handler: no verb, no parameters, so
     // nothing in it can become part of a command line.
     const std::wstring document = wide(addressForOpener(address));

@@ -78,29 +78,14 @@ class SdlDisplay final : public Display {
     std::function<void()> relayout_;
 };
 
-#ifdef _WIN32
-// Hands an address to the shell as the document to open (never a command line), and never
-// waits for it.
-class ShellOpener final : public Opener {
+// Opens the game's web address with what the system offers, never through a shell and never
+// waiting for it: xdg-open on Linux (opener_linux.cpp), the shell's document opening on Windows
+// (opener_windows.cpp), a new tab that cannot reach back into the game's page in a browser
+// (opener_web.cpp).
+class SystemOpener final : public Opener {
   public:
     int open(const std::string& address) override;
 };
-using SystemOpener = ShellOpener;
-#elif defined(__EMSCRIPTEN__)
-// Opens an address in a new browser tab that cannot reach back into the game's page.
-class TabOpener final : public Opener {
-  public:
-    int open(const std::string& address) override;
-};
-using SystemOpener = TabOpener;
-#else
-// Hands an address to xdg-open as one argument, never through a shell, and never waits for it.
-class XdgOpener final : public Opener {
-  public:
-    int open(const std::string& address) override;
-};
-using SystemOpener = XdgOpener;
-#endif
 
 // Uniform in [0, 1), reseeded from the clock before every draw.
 class SystemRandom final : public RandomSource {

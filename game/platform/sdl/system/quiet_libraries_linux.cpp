@@ -1,15 +1,5 @@
 #include "platform/sdl/system/quiet_libraries.h"
 
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
-
-// Neither ALSA nor Xlib exists there: nothing to quieten.
-namespace velmora::sdl {
-void silenceAlsaErrors() {}
-void endQuietlyWhenDisplayIsLost() {}
-} // namespace velmora::sdl
-
-#else
-
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -69,5 +59,3 @@ void endQuietlyWhenDisplayIsLost() {
 }
 
 } // namespace velmora::sdl
-
-#endif
