@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace velmora::sdl {
 
@@ -149,7 +150,8 @@ Checked checkPngInflation(std::span<const std::byte> png) {
         return out; // no memory for the check: the decoder will find none either
     }
     z_stream& z = inflater.stream();
-    std::array<Bytef, 64 * 1024> sink{};
+    // Off the stack: 64 KB is a large part of a small thread stack.
+    std::vector<Bytef> sink(64 * 1024);
     std::uint64_t inflated = 0;
     bool ended = false;
     std::size_t at = kSignature;
