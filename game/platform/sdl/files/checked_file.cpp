@@ -197,6 +197,36 @@ CheckedRead readChecked(const std::filesystem::path& path, FileKind kind) {
     return out;
 }
 
+CheckedRead readStart(const std::filesystem::path& path, FileKind kind, std::size_t count) {
+    CheckedRead out;
+    OpenedFile file = openRegular(path, maxBytes(kind));
+    if (!file.ok()) {
+        out.failWith(checkFile(path, kind));
+        return out;
+    }
+    out.bytes.resize(count);
+    std::size_t have = 0;
+    while (have < count) {
+        const auto got =
+            ::read(file.fd.get(), out.bytes.data() + have,
+                   static_cast<unsigned>(std::min<std::size_t>(count - have, 1u << 30)));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            out.bytes.clear();
+            out.problem = std::string("cannot be read: ") + std::strerror(errno);
+            return out;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    out.bytes.resize(have);
+    return out;
+}
+
 Checked checkFile(const std::filesystem::path& path, FileKind kind) {
     Checked out;
     out.failWith(openRegular(path, maxBytes(kind)));

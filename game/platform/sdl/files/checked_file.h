@@ -57,6 +57,10 @@ struct CheckedRead : Checked {
 // The whole file, if it passes openRegular for its kind.
 CheckedRead readChecked(const std::filesystem::path& path, FileKind kind);
 
+// The first `count` bytes (all of a shorter file) of a file that passes openRegular for its kind:
+// enough to refuse a file by its header before reading the whole of it.
+CheckedRead readStart(const std::filesystem::path& path, FileKind kind, std::size_t count);
+
 // Opens and checks without reading, for files a library reads by name (fonts).
 Checked checkFile(const std::filesystem::path& path, FileKind kind);
 

@@ -57,26 +57,39 @@ std::string faceProblem(Bytes b, std::size_t at) {
     return {};
 }
 
+constexpr std::size_t kHeader = 12;
+
+bool isCollection(Bytes b) {
+    return b.size() >= kHeader && be(b, 0, 4) == 0x74746366u; // ttcf
+}
+
+// A collection's number of faces, from its first 12 bytes.
+std::string countProblem(Bytes b) {
+    const std::uint32_t faces = be(b, 8, 4);
+    if (faces == 0 || faces > kMaxCollectionFaces) {
+        return "a collection of " + std::to_string(faces) + " faces, at most " +
+               std::to_string(kMaxCollectionFaces);
+    }
+    return {};
+}
+
 } // namespace
 
 Checked checkFontTables(std::span<const std::byte> bytes) {
     Checked out;
-    if (bytes.size() < 12) {
+    if (bytes.size() < kHeader) {
         out.problem = bytes.empty() ? "empty" : "too short for a font";
         return out;
     }
-    const std::uint32_t tag = be(bytes, 0, 4);
-    if (isFaceTag(tag)) {
+    if (isFaceTag(be(bytes, 0, 4))) {
         out.problem = faceProblem(bytes, 0);
         return out;
     }
-    if (tag != 0x74746366u) { // ttcf
-        return out;           // another format: FreeType knows it or refuses it
+    if (!isCollection(bytes)) {
+        return out; // another format: FreeType knows it or refuses it
     }
     const std::uint32_t faces = be(bytes, 8, 4);
-    if (faces == 0 || faces > kMaxCollectionFaces) {
-        out.problem = "a collection of " + std::to_string(faces) + " faces, at most " +
-                      std::to_string(kMaxCollectionFaces);
+    if (out.problem = countProblem(bytes); !out.ok()) {
         return out;
     }
     if ((bytes.size() - 12) / 4 < faces) {
@@ -93,6 +106,15 @@ Checked checkFontTables(std::span<const std::byte> bytes) {
 }
 
 CheckedRead readFontFile(const std::filesystem::path& path) {
+    // A collection of many faces is refused by its count, before tens of megabytes are read.
+    if (CheckedRead start = readStart(path, FileKind::Font, kHeader);
+        !start.ok() || (isCollection(start.bytes) && !countProblem(start.bytes).empty())) {
+        if (start.ok()) {
+            start.problem = countProblem(start.bytes);
+        }
+        start.bytes.clear();
+        return start;
+    }
     CheckedRead read = readChecked(path, FileKind::Font);
     if (read.ok()) {
         if (const Checked tables = checkFontTables(read.bytes); !tables.ok()) {
