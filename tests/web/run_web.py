@@ -38,8 +38,9 @@ LEVEL_ATTACK = ((1024 - 290) // 2 + 15 + 34, (768 - 242) // 2 + 145 + 33)  # okn
 MAP_ATTACK = (792 + 140 + 10, 68 + 133 + 12)  # Hra.utok, whose tooltip names the attack
 
 # The page lays text out without HarfBuzz (as the Windows build does), so a line of text ends a
-# few pixels earlier than on the desktop, whose SDL_ttf shapes with it: on Menu 3,516 pixels
-# change clearly, all on letters, and the worst 16x16 block by 78.7. Pictures and places match.
+# few pixels earlier than on the desktop, whose SDL_ttf shapes with it: on Menu 1,500 to 3,750
+# pixels change clearly, all on letters, and the worst 16x16 block by up to 82. Pictures and
+# places match.
 # So the check allows 1.5 % of the canvas to change and any block to change; a missing or
 # swapped picture (a 194x306 one is 59,000 pixels) or another screen still fails it.
 WEB_CHANGED_PIXELS = 12000
