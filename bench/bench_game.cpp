@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own front end put straight into a scene the benchmarks measure:
 //   velmora-bench-game [--scene start|map|notice|markers|fight|talk] [--first-frame [exit]]
 // The scenes are described in scenes.h. --first-frame prints a CLOCK_MONOTONIC marker on stderr

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared pieces of the benchmark scripts: finding the build, a virtual X server, child runs."""
 
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busiest screen of every kind the game draws (the map with every marker and the best
 // equipment, a blow struck over it, the longest conversation with its portrait, a notice over
 // the map) against the cheapest full frame: one full-canvas texture copy, in the same renderer

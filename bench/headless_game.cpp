@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole winning game on the virtual clock, played through clicks as the full-game test plays
 // it: a warrior with the sword kicks his way through all eleven places, takes every level bonus,
 // and ends through the victory screen and the credits. Timed over several games.

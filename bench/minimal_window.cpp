@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: an SDL program that only keeps a window open, event-driven, with the same
 // renderer and canvas set-up as the game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Scenes the benchmarks put the game into straight away, skipping the start-up dialogs.

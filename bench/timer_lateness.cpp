@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 200 ticks of a 100 ms game timer in the real loop: how late each fires against its deadline.
 
 #include "platform/sdl/app.h"

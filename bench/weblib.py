@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the web benchmarks share: the release folder and the minimal page, each served on
 127.0.0.1, and headless Chromium as the browser test drives it."""
 

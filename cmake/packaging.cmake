@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules and the Debian package (scripts/make-package drives it).
 #
 # A plain prefix gets bin/velmora and share/velmora/; the Debian package is configured with

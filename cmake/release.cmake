@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a release says about itself, kept in one place. The version is the project's own
 # (project() in the top CMakeLists.txt); who makes it and under which licence is set here; the
 # release date and notes are the newest entry of dist/changelog.in. The package, the manual

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged files: strips the programs as Debian's own tools do, including
 # the compiler's .comment and .note sections that a plain strip leaves behind.
 file(GLOB programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/games/*")

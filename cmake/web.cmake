@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The SDL front end in the browser: SDL2 and its libraries built by scripts/build-web-deps with
 # emscripten and found through their CMake packages (pass the prefix in CMAKE_FIND_ROOT_PATH).
 find_package(SDL2 CONFIG REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The resources of every Windows program of the release: the shield emblem as an icon at 16, 24,
 # 32, 48, 64 and 256 px, a version resource (product, version, description, copyright) and a
 # manifest that declares the program aware of each monitor's scale.

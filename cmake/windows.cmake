@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The SDL front end on Windows: SDL2 and its libraries cross-built by scripts/build-windows-deps
 # and found through their CMake packages (pass the prefix in CMAKE_FIND_ROOT_PATH).
 find_package(SDL2 CONFIG REQUIRED)

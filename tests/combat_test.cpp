@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle screen on the virtual clock: the exchange of blows, the spells, the end of a fight
 // and its rewards, the value labels.
 

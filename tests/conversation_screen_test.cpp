@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversation screen: its page, its OK and OK's colours.
 
 #include "screens/error/notice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every place visited first and again, by its marker and by its hotspot's rim, with every slot of
 // the conversation compared letter for letter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games on the virtual clock, played through clicks only: one won, one lost.
 
 #include "support/play_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero sheet on the map screen.
 
 #include "support/harness.h"

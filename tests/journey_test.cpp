@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journey screen and the opening of a first visit or a revisit.
 
 #include "support/fight_steps.h"

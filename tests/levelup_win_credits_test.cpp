@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-up window, the victory screen and the credits.
 
 #include "support/screens_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character creation: the six class and item outcomes, the refused start, quitting, the credits
 // link and the hover colours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice screen: titles, the death cue, its Ok and the hover colour.
 
 #include "support/screens_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places of the world map: where they lie, what a first visit gives, and the notices.
 
 #include "support/play_steps.h"

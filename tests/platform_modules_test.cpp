@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display-mode switch, the address opener's argument and the random draw.
 
 #include "support/harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play: a fixed-seed storm of clicks, moves, typing and clock advances on whatever is on
 // screen, checking after every event that the hero sheet's rules hold and no screen is left in an
 // impossible state. A game that ends is started again.

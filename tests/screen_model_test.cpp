@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen operations and input dispatch of the screen model.
 
 #include "support/probe_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversation script as data: which slots a page sets, which it leaves alone, and how the
 // hero's name goes in.
 

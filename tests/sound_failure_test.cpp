@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound-failure message: armed right before an action's cue, covering the cue and every later
 // step of that action, never the steps before it.
 

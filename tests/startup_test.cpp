@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: from the resolution question to the map, with the stack after each step.
 
 #include "support/harness.h"

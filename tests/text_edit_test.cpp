@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What may enter a text box: typed and pasted text through one filter and one length limit.
 
 #include "screens/model/text_edit.h"

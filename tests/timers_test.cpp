@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timer and clock rules of the screen model, on the virtual clock.
 
 #include "support/probe_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's upkeep: regeneration with its relay cadence, the belt potions at their edges, and the
 // level watcher.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' baseline page: a bare SDL window on the same canvas, built with the same
 // toolchain, drawing every animation frame as browser games usually do.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # emscripten=3.1.6~dfsg-5 libsdl2=2.26.5+dfsg-1
 # What emscripten's C library answered to sdl2's configure checks.
 set(HAVE_ABS "1" CACHE INTERNAL "")

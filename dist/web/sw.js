@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Keeps every file of this release, so that after one visit the game starts without a network.
 // The page stores the program and its data itself as it downloads them (fetching them a second

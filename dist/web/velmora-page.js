@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Loads the game into the page: downloads the program and its data with a progress bar,
 // checks that each arrived whole, and says in plain words when something fails.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer: the release folder installed for the current user, without administrator
 # rights, under the user's own programs folder; Start-menu shortcuts; an entry among the
 # installed programs whose uninstaller removes exactly what was installed; and, ticked by

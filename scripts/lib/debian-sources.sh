@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that build libraries from Debian's own source packages, of the very
 # versions installed here (scripts/build-windows-deps, scripts/build-web-deps).
 #

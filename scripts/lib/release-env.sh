@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that build release artefacts. Every file of a release carries one time,
 # SOURCE_DATE_EPOCH: the caller's, else the time of the tree's last commit, so that the same
 # tree builds the same bytes whenever it is built.

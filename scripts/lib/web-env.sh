@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the web build's scripts: Debian's emscripten as these machines need it.
 # Debian's node does not search Debian's module folder, where emscripten's acorn lives.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped picture, pointer, icon and sound: present, in its format, at its size.
 // The checks read each file's own header bytes, so a picture saved in the wrong format or
 // size, a pointer without its mask or an empty sound fails here and not on screen.

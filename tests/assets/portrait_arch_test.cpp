@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speakers' portraits stay inside their arched windows. Beyond the arch's gilt moulding a
 // portrait is only its leather surround, every pixel a lighter or darker shade of the leather in
 // its top-left corner; a coat, a feather or a crown that spills over the frame breaks that.

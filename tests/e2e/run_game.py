@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of the real game binary: run under xvfb-run, clicked with xdotool, read
 through the trace that VELMORA_TRACE writes."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of the Windows release under Wine and an X server: the game from the
 unpacked archive, answered "Ne", through the intro to Menu, then a hero, a journey and a won
 fight back to the map; Glyfotest's window, its size and title, closed with "Ok". Clicks go

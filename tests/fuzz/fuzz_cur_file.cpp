@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer and icon directory parser, on any bytes.
 
 #include "platform/sdl/files/cur_file.h"

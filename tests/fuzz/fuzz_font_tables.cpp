@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face file check, on any bytes: it must never read outside them, and a file it accepts has
 // every table of every face inside it and at most the allowed number of faces.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture header reader, on any bytes: it must never accept a size beyond the limit.
 
 #include "platform/sdl/files/image_limits.h"

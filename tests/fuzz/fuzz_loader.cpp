@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader's checks in front of the real decoders: whatever the bytes, a picture, pointer or
 // icon either comes out at a size within its limit or is refused, and never costs more memory
 // than that size allows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG inflation bound, on any bytes: it inflates in bounded steps and must never accept image
 // data that inflates beyond what the header's size needs.
 

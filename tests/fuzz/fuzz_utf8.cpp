@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UTF-8 decoder, on any bytes (typed and pasted text arrive as UTF-8): what it decodes
 // encodes back to text that decodes to the same code points.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cue header reader, on any bytes: an accepted cue is never longer than the limit.
 
 #include "platform/sdl/files/wave_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word wrap on any text and any width: it ends, and no line it makes is wider than the width
 // unless it is a single letter. Spaces at either end are not counted: the text's leading spaces
 // indent its first line and its trailing ones stay on the last, by design.

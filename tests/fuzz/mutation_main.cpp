@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where libFuzzer is not available: a fixed-seed mutation loop over the seed files, run under the
 // sanitizers for a bounded time. Usage: <target> -max_total_time=S <seed folder>...
 

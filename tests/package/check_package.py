@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the Debian package that scripts/make-package writes: what it holds, what a
 distribution's tools say about it, and that the game runs from an unpacked copy."""
 

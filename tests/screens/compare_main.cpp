@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares a picture with a screen reference by the screen pictures' own measure, for checks
 // that take their pictures elsewhere (the web build's screenshots).
 //

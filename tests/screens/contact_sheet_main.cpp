@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts every reference picture on one sheet, in the order a player meets the states, each with
 // its name under it.
 //

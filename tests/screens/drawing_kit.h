@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The front end's own drawing code, pointed at a picture in memory instead of a window: SDL's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No letter of any text lies on a frame or border line, in every screen state and at the window
 // sizes players use. Frame lines come from the masks the asset generator writes and from the
 // rectangles and lines the screens draw.

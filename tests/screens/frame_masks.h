@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where frame and border lines lie on the canvas: the lines drawn into the pictures (from the

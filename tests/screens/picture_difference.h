@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How far a drawn screen is from its reference picture. References are stored lossy, so a

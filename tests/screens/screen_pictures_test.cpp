@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every screen state a player meets, drawn by the game's own renderer and compared with its
 // reference picture. With VELMORA_REFRESH_REFERENCES=1 the pictures are written as the new
 // references instead (tests/screens/refresh-references).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_states.h"
 
 #include "support/play_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every screen state a player meets, each reached from a fresh game through real clicks and the

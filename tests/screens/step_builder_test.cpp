@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step builder alone: from the screens of every state a player meets to drawing steps,
 // without any renderer. What it must never do is draw something the player cannot see (a screen
 // hidden under one that fills the canvas, a control outside its screen, anything in the bars of

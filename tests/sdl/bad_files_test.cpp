@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that must never be trusted: each one is refused with a reason before anything big is
 // allocated, and nothing blocks. The good file beside them still loads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name box's face answers which characters it can draw, and a font file that is no usable
 // face is named instead of silently giving way to another face.
 

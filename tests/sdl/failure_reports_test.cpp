@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every failure says so once, in the game's own words: a trace that cannot be written, a data
 // folder that is not one, no data folder at all, and cues whose header promises too much.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine without the game's Lincoln anywhere (the data folder has no fonts/ and nothing is
 // installed): the labels fall back to whatever face the system has, and are still measured and
 // drawn. With no face at all the game draws no text but keeps running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A face file is read whole and checked before any font library sees it: its bytes stay what they
 // were whatever later happens to the file, and a face cut short or a collection of thousands of
 // faces is refused with the reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every letter the game shows must exist in the faces it is drawn with: the game's own Lincoln
 // (regular and bold) and the sans-serif face the system substitutes for the dialogs' font.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken cue files and a machine without sound: every cue the game cannot play is silence, the
 // game is told it played, and each bad file is named once on stderr.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An opaque picture copied into its texture a band of rows at a time shows exactly what SDL's own
 // conversion of the whole picture shows, whatever its format and however its rows fall into bands.
 

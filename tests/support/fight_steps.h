@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shortcuts for tests of fights, journeys and conversations: a hero on the map made through the

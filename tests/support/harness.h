@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The whole game, headless: fake platform services, a virtual clock, and the driver's clicks,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Walking the pointer over a screen and checking the hover colours it leaves behind.

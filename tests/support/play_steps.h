@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Playing steps on top of the harness: making a hero, travelling to places, fighting, closing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A screen made for tests of the screen model itself: two timers and a watch, a few controls of

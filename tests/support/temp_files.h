@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Scratch folders and whole-file reads and writes for tests that touch the file system.

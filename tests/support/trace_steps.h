@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading the trace a test recorded: lines without their time stamps, where a line stands, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ui_driver.h"
 
 #include "screens/model/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Drives a screen manager the way a player would: clicks and moves at canvas points or at named

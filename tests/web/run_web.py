@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web build in headless Chromium: the folder served on 127.0.0.1, the page driven through
 the DevTools protocol (mouse and touch input the page takes as the player's own), the game read
 through the trace that ?trace writes, and the screens compared with the screen references.

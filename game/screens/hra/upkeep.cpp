@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's upkeep between the player's actions: regeneration, the level and victory watcher,
 // the belt potions, quitting and the credits.
 

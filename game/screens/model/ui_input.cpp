@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input for the screen manager: where a point falls, clicks, pointer moves with their hover and
 // tooltip, and typing into the focused text box.
 

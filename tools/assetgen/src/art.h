@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the generator, one per group of the catalogue.
 #pragma once
 

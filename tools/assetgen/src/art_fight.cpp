@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle screen: a shadow-theatre stage lit from behind, the hero and the mogbul at rest
 // in the background picture, and every pose cut from the same stage so that a pose picture
 // replaces the figure under it without a seam.

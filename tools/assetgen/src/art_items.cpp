@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equipment, belt potions and bonus items: painted objects on dark leather.
 #include "art.h"
 #include "paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map: aged parchment in ink, each place drawn under its click area, and the
 // visited markers cut from the same drawing with the hero's banner raised over the place.
 #include "art.h"

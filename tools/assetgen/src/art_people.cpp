@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three class portraits of character creation: full-length silhouettes against a lit
 // paper screen, framed like the rest of the game.
 #include "art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse pointers and the window icon. Every shape carries a dark outline because a one-bit
 // mask leaves no soft edge to blend with whatever lies under the pointer.
 #include "art.h"

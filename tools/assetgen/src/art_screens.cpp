@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen backdrops, class cards, the journey frames, the credits pictures and the two
 // typeface samples.
 #include "art.h"

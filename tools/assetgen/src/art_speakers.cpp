@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight speakers of the conversation screen, as coloured shadow puppets against a lit paper
 // screen: each one cut from its own face, hair, head gear and clothes, every piece a shaped,
 // rim-lit cut-out. The elders have white hair and lines cut into their faces; the king wears a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing surface, colours, fonts and the deterministic noise the art is built from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shadow-theatre figures posed from a simple side-view skeleton.
 #pragma once
 

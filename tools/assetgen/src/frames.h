@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames, borders and ruled lines of one picture, drawn on a layer of their own: the same
 // strokes make the picture's frames and its frame mask, and every stroke keeps clear of the
 // texts the screen sets over the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers for the file formats the game reads: JPEG, GIF, PNG, ICO/CUR.
 #pragma once
 

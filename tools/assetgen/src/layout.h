@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's texts stand on the pictures that carry frames: the label and text-box areas
 // of the screens' layout tables, measured in the game's face where a label sizes itself to its
 // text. Frames and borders are placed in the margins around these areas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-assetgen: regenerates every picture, pointer, the icon and the sounds of the game.
 //
 //   velmora-assetgen --assets <dir> [--fonts <dir>] [--dejavu <dir>] [--sheet <png>]

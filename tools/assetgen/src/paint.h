@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared painting: leather and parchment grounds, shadow-theatre figures, the emblem,
 // the title lettering and the ornaments several screens reuse.
 #pragma once

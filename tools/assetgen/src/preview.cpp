@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each screen put together from the generated pictures with sample texts at the game's
 // positions, sizes and colours: the quickest way to see that every text reads where it sits.
 #include "art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sounds, synthesised: plucked strings, brass, flute, bells and drums, written as
 // 16-bit mono RIFF WAVE files whatever their extension.
 #include "art.h"

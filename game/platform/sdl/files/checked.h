@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How every checked read says how it went. A reader returns a struct that derives from Checked

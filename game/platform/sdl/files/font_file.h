@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A face file's table directory, checked before fontconfig or FreeType sees it: fontconfig scans

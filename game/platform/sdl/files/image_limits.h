@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a picture file says about itself, read from its header before any pixel is decoded: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/image_loader.h"
 
 #include "platform/sdl/files/checked_file.h"

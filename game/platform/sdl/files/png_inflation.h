@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A PNG's image data is a zlib stream that a decoder inflates in full, however far it goes past

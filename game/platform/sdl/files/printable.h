@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Paths and names from outside (a data folder, a file, a face's family) go into our one-line

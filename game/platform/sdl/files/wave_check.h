@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The cue files are RIFF WAVE whatever their extension. What a decoder would make of one is

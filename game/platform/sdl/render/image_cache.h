@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The pictures, texts and wrapped lines a frame draws, and when they are dropped: pictures are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/render/layer.h"
 
 #include "platform/sdl/render/image_cache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The still part of a frame: which steps change from frame to frame (values, hover colours, a

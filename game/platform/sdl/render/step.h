@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a frame is made of: images (pictures and texts, decoded when drawn) and drawing steps in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a frame's drawing steps from the screens: where each background, picture, text, shape
 // and the tooltip go, in output pixels.
 

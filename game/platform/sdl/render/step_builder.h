@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // From the game's screens to a frame's drawing steps: where each background, picture, text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Opaque pictures onto the window's renderer without a whole converted copy of them in between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/render/fonts.h"
 #include "platform/sdl/system/font_finder.h"
 #include "platform/sdl/system/fontconfig_handles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The front end's answers to two libraries SDL loads at run time and that would otherwise talk
