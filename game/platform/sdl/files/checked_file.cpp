@@ -120,6 +120,25 @@ int FileDescriptor::release() {
     return std::exchange(fd_, -1);
 }
 
+namespace {
+
+// The size of an open file, or why it is not a regular one (a FIFO, a device, a folder).
+bool sizeOfRegular(const FileDescriptor& fd, OpenedFile& out) {
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        out.problem = std::string("cannot be examined: ") + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.problem = notAFile(st.st_mode);
+        return false;
+    }
+    out.size = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
+} // namespace
+
 OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit) {
     OpenedFile out;
     // O_NONBLOCK: opening a FIFO with no writer, or a tty, returns at once instead of waiting.
@@ -130,16 +149,9 @@ OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit) {
         out.problem = out.missing ? "missing" : openFailure(err);
         return out;
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        out.problem = std::string("cannot be examined: ") + std::strerror(errno);
+    if (!sizeOfRegular(fd, out)) {
         return out;
     }
-    if (!S_ISREG(st.st_mode)) {
-        out.problem = notAFile(st.st_mode);
-        return out;
-    }
-    out.size = static_cast<std::uint64_t>(st.st_size);
     if (out.size > limit) {
         out.problem =
             "too large: " + std::to_string(out.size) + " bytes, at most " + std::to_string(limit);
@@ -247,16 +259,9 @@ OpenedFile openForAppend(const std::filesystem::path& path) {
         out.problem = openFailure(errno);
         return out;
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        out.problem = std::string("cannot be examined: ") + std::strerror(errno);
+    if (!sizeOfRegular(fd, out)) {
         return out;
     }
-    if (!S_ISREG(st.st_mode)) {
-        out.problem = notAFile(st.st_mode);
-        return out;
-    }
-    out.size = static_cast<std::uint64_t>(st.st_size);
 #ifndef _WIN32
     // A regular file never blocks anyway; writes go back to the ordinary mode.
     const int flags = ::fcntl(fd.get(), F_GETFL);
