@@ -96,6 +96,19 @@ def time_of(lines, verb, name):
     return None
 
 
+def shown_window(pid, seconds=20):
+    """The id of the game's window once it is on screen: a click sent before that goes to the
+    root window and is lost, which a loaded machine or a sanitizer build makes likely."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    fail("no window of the game's process")
+
+
 def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
     time.sleep(0.1)
@@ -155,6 +168,7 @@ def screenshot(artefacts, name):
 def answer_and_reach_menu(game, timing=True, seconds=20):
     """Answers "no" on the resolution dialog and waits for the intro to close."""
     game.wait_for(lambda l: time_of(l, "show", "start") is not None, seconds)
+    shown_window(game.proc.pid, seconds)
     time.sleep(0.5)  # the first frame is up and the window takes input
     click(*NO_ANSWER)
     lines = game.wait_for(lambda l: time_of(l, "unload", "Intro") is not None, seconds)
@@ -414,19 +428,12 @@ def valgrind(args):
 
 def game_window(pid, seconds=20):
     """The game's top-level window as the X server has it: x, y, width, height on the screen."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            # xwininfo, not xdotool: xdotool counts a window manager's frame offset twice.
-            out = subprocess.run(["xwininfo", "-id", found[-1]], check=True,
-                                 capture_output=True, text=True).stdout
-            geo = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
-            return (int(geo["Absolute upper-left X"]), int(geo["Absolute upper-left Y"]),
-                    int(geo["Width"]), int(geo["Height"]))
-        time.sleep(0.1)
-    fail("no window of the game's process")
+    # xwininfo, not xdotool: xdotool counts a window manager's frame offset twice.
+    out = subprocess.run(["xwininfo", "-id", shown_window(pid, seconds)], check=True,
+                         capture_output=True, text=True).stdout
+    geo = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+    return (int(geo["Absolute upper-left X"]), int(geo["Absolute upper-left Y"]),
+            int(geo["Width"]), int(geo["Height"]))
 
 
 def canvas_box(window):
@@ -619,8 +626,9 @@ def window_killed(args):
     # ours and status 1, no Xlib dump.
     with GameRun(args.binary, dict(os.environ)) as game:
         game.wait_for(lambda l: time_of(l, "show", "start") is not None, 20)
+        window = shown_window(game.proc.pid)
         time.sleep(0.5)
-        subprocess.run(["xdotool", "search", "--name", "^Velmora$", "windowkill"], check=True)
+        subprocess.run(["xdotool", "windowkill", window], check=True)
         status = game.proc.wait(timeout=10)
         err = [l for l in game.stderr().splitlines() if l.strip() and "no sound" not in l]
     if status != 1 or err != ["velmora: lost the connection to the display"]:
