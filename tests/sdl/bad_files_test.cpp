@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace velmora::sdl {
 namespace {
@@ -74,6 +75,29 @@ std::string jpegWithComponents(std::string bytes, int n) {
         }
         i += 2 + length;
     }
+}
+
+// A 16x16 GIF whose LZW codes (9 bits, least significant first) are the given ones.
+std::string gifWithCodes(const std::vector<int>& codes) {
+    std::string data;
+    std::uint32_t acc = 0;
+    int bits = 0;
+    for (const int code : codes) {
+        acc |= static_cast<std::uint32_t>(code) << bits;
+        for (bits += 9; bits >= 8; bits -= 8, acc >>= 8) {
+            data += static_cast<char>(acc & 0xFF);
+        }
+    }
+    if (bits > 0) {
+        data += static_cast<char>(acc & 0xFF);
+    }
+    std::string out("GIF89a\x10\x00\x10\x00\xF7\x00\x00", 13);
+    out += std::string(768, '\x40');
+    out += std::string(",\0\0\0\0\x10\0\x10\0\0\x08", 11);
+    out += static_cast<char>(data.size());
+    out += data;
+    out += std::string("\0;", 2);
+    return out;
 }
 
 std::string pngChunk(const char* tag, const std::string& body) {
@@ -154,6 +178,9 @@ struct BadFolder {
         std::string gif = asset("boj/mogbuloslabeni.gif");
         gif.replace(823, 8, "\xB6\x4E\x5D\x3A\x74\xE7\xCC\x95");
         spit(d / "broken.gif", gif);
+        // Clear, end, then codes past the table: SDL_image 2.6 takes the end code as a pixel and
+        // builds 259 -> 260 -> 259, which its decoder follows until it writes over the heap.
+        spit(d / "looping.gif", gifWithCodes({256, 257, 260, 259, 0, 259, 257}));
         // A PNG whose chunks run past the end: libpng read on for good over such a one.
         const std::string png = asset("icon/velmora.png");
         spit(d / "cut.png", png.substr(0, png.size() - 20));
@@ -221,6 +248,7 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"cut.cur", "cut short"},
         {"empty.jpg", "empty"},
         {"broken.gif", "image data is corrupt"},
+        {"looping.gif", "image data is corrupt"},
         {"cut.png", "cut short"},
         {"inflating.png", "its image data inflates beyond the 16448 bytes its size needs"},
         {"trailing.png", "its image data goes on after the picture's end"},

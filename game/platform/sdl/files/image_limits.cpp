@@ -181,7 +181,10 @@ LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::
             continue;
         }
         if (code == end) {
-            return produced <= pixels ? LzwResult::Whole : LzwResult::Corrupt;
+            // Straight after a clear SDL_image takes any code as a pixel, the end code too, and
+            // builds its table on from it: codes past the table's end then make a loop its
+            // decoder follows for ever, writing past its stack. No frame starts with its end.
+            return prev >= 0 && produced <= pixels ? LzwResult::Whole : LzwResult::Corrupt;
         }
         if (prev < 0) {
             if (code > clear) {
