@@ -161,91 +161,81 @@ OpenedFile openRegular(const std::filesystem::path& path, std::uint64_t limit) {
     return out;
 }
 
+namespace {
+
+// openRegular with the limit of a kind, a file over it named by that kind.
+OpenedFile openKind(const std::filesystem::path& path, FileKind kind) {
+    OpenedFile file = openRegular(path, maxBytes(kind));
+    if (!file.ok() && file.problem.rfind("too large", 0) == 0) {
+        file.problem += std::string(" for a ") + kindName(kind);
+    }
+    return file;
+}
+
+// Reads on from `have` until `bytes` is full or the file ends, counting in `have`. False, with
+// the reason in `problem`, when a read fails.
+bool fill(int fd, std::vector<std::byte>& bytes, std::size_t& have, std::string& problem) {
+    while (have < bytes.size()) {
+        const auto got =
+            ::read(fd, bytes.data() + have,
+                   static_cast<unsigned>(std::min<std::size_t>(bytes.size() - have, 1u << 30)));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            problem = std::string("cannot be read: ") + std::strerror(errno);
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+} // namespace
+
 CheckedRead readChecked(const std::filesystem::path& path, FileKind kind) {
     CheckedRead out;
     const std::uint64_t limit = maxBytes(kind);
-    OpenedFile file = openRegular(path, limit);
+    OpenedFile file = openKind(path, kind);
     if (!file.ok()) {
         out.failWith(file);
-        if (!out.missing && out.problem.rfind("too large", 0) == 0) {
-            out.problem += std::string(" for a ") + kindName(kind);
-        }
         return out;
     }
     // Read to the end rather than trusting the size: the file may change under us. One byte more
     // than the limit tells a file that grew past it.
     out.bytes.resize(static_cast<std::size_t>(file.size) + 1);
     std::size_t have = 0;
-    for (;;) {
-        if (have == out.bytes.size()) {
-            if (have > limit) {
-                out.bytes.clear();
-                out.problem = "grew beyond " + std::to_string(limit) + " bytes while read";
-                return out;
-            }
-            out.bytes.resize(std::min<std::uint64_t>(limit + 1, have * 2 + 4096));
-        }
-        const auto got =
-            ::read(file.fd.get(), out.bytes.data() + have,
-                   static_cast<unsigned>(std::min<std::size_t>(out.bytes.size() - have, 1u << 30)));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            out.bytes.clear();
-            out.problem = std::string("cannot be read: ") + std::strerror(errno);
-            return out;
-        }
-        if (got == 0) {
-            break;
-        }
-        have += static_cast<std::size_t>(got);
+    while (fill(file.fd.get(), out.bytes, have, out.problem) && have == out.bytes.size() &&
+           have <= limit) {
+        out.bytes.resize(std::min<std::uint64_t>(limit + 1, have * 2 + 4096));
     }
-    if (have > limit) {
-        out.bytes.clear();
+    if (out.ok() && have > limit) {
         out.problem = "grew beyond " + std::to_string(limit) + " bytes while read";
-        return out;
     }
-    out.bytes.resize(have);
+    out.bytes.resize(out.ok() ? have : 0);
     return out;
 }
 
 CheckedRead readStart(const std::filesystem::path& path, FileKind kind, std::size_t count) {
     CheckedRead out;
-    OpenedFile file = openRegular(path, maxBytes(kind));
+    OpenedFile file = openKind(path, kind);
     if (!file.ok()) {
-        out.failWith(checkFile(path, kind));
+        out.failWith(file);
         return out;
     }
     out.bytes.resize(count);
     std::size_t have = 0;
-    while (have < count) {
-        const auto got =
-            ::read(file.fd.get(), out.bytes.data() + have,
-                   static_cast<unsigned>(std::min<std::size_t>(count - have, 1u << 30)));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            out.bytes.clear();
-            out.problem = std::string("cannot be read: ") + std::strerror(errno);
-            return out;
-        }
-        if (got == 0) {
-            break;
-        }
-        have += static_cast<std::size_t>(got);
-    }
-    out.bytes.resize(have);
+    fill(file.fd.get(), out.bytes, have, out.problem);
+    out.bytes.resize(out.ok() ? have : 0);
     return out;
 }
 
 Checked checkFile(const std::filesystem::path& path, FileKind kind) {
     Checked out;
-    out.failWith(openRegular(path, maxBytes(kind)));
-    if (!out.ok() && out.problem.rfind("too large", 0) == 0) {
-        out.problem += std::string(" for a ") + kindName(kind);
-    }
+    out.failWith(openKind(path, kind));
     return out;
 }
 
