@@ -1,18 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The SDL front end in the browser: SDL2 and its libraries built by scripts/build-web-deps with
-# emscripten and found through their CMake packages (pass the prefix in CMAKE_FIND_ROOT_PATH).
-find_package(SDL2 CONFIG REQUIRED)
-# SDL2_image decodes JPEG and PNG with its bundled stb here, yet its package file still asks for
-# libjpeg and libpng; empty stand-ins answer for them.
-foreach(stand_in JPEG::JPEG PNG::PNG)
-    if(NOT TARGET ${stand_in})
-        add_library(${stand_in} INTERFACE IMPORTED)
-    endif()
-endforeach()
+# emscripten.
+
+# A static SDL2_ttf asks for FreeType's target before its own.
 find_package(Freetype REQUIRED)
-find_package(SDL2_image CONFIG REQUIRED)
-find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/sdl-packages.cmake)
 # The picture checks inflate a PNG's image data themselves, before SDL2_image.
 find_package(ZLIB REQUIRED)
 

@@ -1,17 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The SDL front end on Windows: SDL2 and its libraries cross-built by scripts/build-windows-deps
-# and found through their CMake packages (pass the prefix in CMAKE_FIND_ROOT_PATH).
-find_package(SDL2 CONFIG REQUIRED)
-# SDL2_image decodes JPEG and PNG with its bundled stb here, yet its package file still asks for
-# libjpeg and libpng; empty stand-ins answer for them (a shared SDL2_image passes neither on).
-foreach(stand_in JPEG::JPEG PNG::PNG)
-    if(NOT TARGET ${stand_in})
-        add_library(${stand_in} INTERFACE IMPORTED)
-    endif()
-endforeach()
-find_package(SDL2_image CONFIG REQUIRED)
-find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
+# The SDL front end on Windows: SDL2 and its libraries cross-built by scripts/build-windows-deps.
+include(${CMAKE_CURRENT_LIST_DIR}/sdl-packages.cmake)
 
 # zlib, linked in statically: the picture checks inflate a PNG's image data before SDL2_image.
 find_library(VELMORA_ZLIB NAMES zlibstatic REQUIRED)
