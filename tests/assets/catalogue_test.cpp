@@ -124,6 +124,7 @@ const Entry catalogue[] = {
     {"icon/velmora-32.png", Format::png, 32, 32},
     {"icon/velmora-64.png", Format::png, 64, 64},
     {"icon/velmora-128.png", Format::png, 128, 128},
+    {"icon/velmora-192.png", Format::png, 192, 192},
     {"icon/velmora-256.png", Format::png, 256, 256},
     {"icon/velmora-512.png", Format::png, 512, 512},
     {"sound/klik.dat", Format::wave, 0, 5},

@@ -280,8 +280,9 @@ void makePointers(Job& job) {
     writePng(icon, out.prepare("icon/velmora.png"));
     out.note("icon/velmora.ico", icon.flattened(rgb(90, 90, 90)));
     // Smaller sizes for the Windows programs' icons (title bar, taskbar, Explorer), larger ones
-    // for desktop menus and launchers; each drawn at its size rather than scaled from another.
-    for (int size : {16, 24, 32, 64, 128, 256, 512}) {
+    // for desktop menus, launchers and the web app (192 and 512); each drawn at its size rather
+    // than scaled from another.
+    for (int size : {16, 24, 32, 64, 128, 192, 256, 512}) {
         writePng(emblemIcon(job.fonts, size),
                  out.prepare("icon/velmora-" + std::to_string(size) + ".png"));
     }
