@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kTextCacheSoftLimit = 768;
 constexpr std::size_t kWrapCacheLimit = 64;
+// A full-screen picture is 2.3 MB as decoded.
+constexpr std::size_t kHeldPixelBytes = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -27,11 +29,18 @@ Image* ImageCache::picture(const std::string& path) {
             if (!loaded.warning.empty()) {
                 assets_.report(path, loaded.warning);
             }
-            // Only its size is kept: it is decoded again when a frame draws it, one picture at a
-            // time, instead of every picture of a new screen at once.
             image.w = loaded.surface->w;
             image.h = loaded.surface->h;
             image.make = [this, path] { return loadPicture(assets_.file(path)).surface; };
+            // The pixels serve this frame's drawing while few are held (a start screen's
+            // background, a blow's pose); past that only the size is kept and the picture is
+            // decoded again when drawn, so a new screen's pictures are not all held at once.
+            const std::size_t bytes = static_cast<std::size_t>(loaded.surface->pitch) *
+                                      static_cast<std::size_t>(loaded.surface->h);
+            if (heldBytes_ + bytes <= kHeldPixelBytes) {
+                heldBytes_ += bytes;
+                image.pixels = std::move(loaded.surface);
+            }
         }
         it = pictures_.emplace(path, std::move(image)).first;
     }
@@ -138,7 +147,8 @@ void ImageCache::endFrame() {
     std::erase_if(pictures_, [&](const auto& entry) {
         return entry.second.make && entry.second.usedInFrame != frame_;
     });
-    // A full-screen picture is 3 MB: decoded pixels last one frame.
+    // A full-screen picture is 2.3 MB: decoded pixels last one frame.
+    heldBytes_ = 0;
     for (auto* images : {&pictures_, &texts_}) {
         for (auto& [key, image] : *images) {
             image.pixels.reset();

@@ -10,6 +10,8 @@
 #include "platform/sdl/render/step.h"
 #include "screens/model/control.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -52,6 +54,7 @@ class ImageCache {
     std::unordered_map<std::string, std::vector<std::string>> wrapped_;
     std::uint64_t frame_ = 0;
     std::uint64_t nextImageId_ = 0;
+    std::size_t heldBytes_ = 0; // pixels decoded for a picture's size and kept for its drawing
 };
 
 } // namespace velmora::sdl
