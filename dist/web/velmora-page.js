@@ -46,7 +46,7 @@
       (total / 1048576).toFixed(1) + ' MB';
   }
 
-  async function download(d) {
+  async function fetchOk(d) {
     let response;
     try {
       response = await fetch(d.name);
@@ -57,6 +57,11 @@
       throw new Error('Soubor ' + d.name + ' se nepodařilo stáhnout (server odpověděl ' +
                       response.status + ').');
     }
+    return response;
+  }
+
+  // The whole of a download, counted into the progress bar and checked against its size.
+  async function readWhole(response, d) {
     const bytes = new Uint8Array(d.size);
     let got = 0;
     const reader = response.body.getReader();
@@ -81,12 +86,43 @@
       throw new Error('Soubor ' + d.name + ' dorazil jen zčásti (' + got + ' z ' + d.size +
                       ' bajtů).');
     }
-    // Kept for the next visit, which may have no network.
+    // Kept for the next visit, which may have no network; with its type, so that the program
+    // compiles from the cache as it streams in. The cache's name changes with every release, so
+    // what it holds under this name is these very bytes.
     if ('caches' in window && location.protocol !== 'file:') {
-      caches.open(cacheName).then((c) => c.put(d.name, new Response(bytes)))
+      const type = response.headers.get('Content-Type') || 'application/octet-stream';
+      caches.open(cacheName)
+        .then((c) => c.match(d.name).then((kept) => kept ||
+          c.put(d.name, new Response(bytes, { headers: { 'Content-Type': type } }))))
         .catch((e) => console.warn('velmora: ' + e));
     }
     return bytes.buffer;
+  }
+
+  async function download(d) {
+    return readWhole(await fetchOk(d), d);
+  }
+
+  // The program compiles while it downloads, and the browser may keep the compiled code for the
+  // next visit. A host that serves it under another type than application/wasm gets it compiled
+  // from the bytes.
+  async function compile(d) {
+    const response = await fetchOk(d);
+    const whole = readWhole(response.clone(), d);
+    whole.catch(() => {}); // its failure is told below, in its own words
+    let module = null;
+    try {
+      module = await WebAssembly.compileStreaming(response);
+    } catch (e) {
+      console.warn('velmora: ' + d.name + ' compiled from its bytes (' + e.message + ')');
+    }
+    const bytes = await whole;
+    if (module) return module;
+    try {
+      return await WebAssembly.compile(bytes);
+    } catch (e) {
+      throw new Error('Program hry nelze spustit (' + e.message + ').');
+    }
   }
 
   // Web Audio starts suspended until the player touches the page; any touch, click or key
@@ -153,7 +189,7 @@
     },
   };
 
-  const started = downloads.map(download);
+  const started = downloads.map((d) => (d.name.endsWith('.wasm') ? compile : download)(d));
   window.addEventListener('error', (e) => fail('Hra narazila na chybu: ' + e.message));
   window.addEventListener('unhandledrejection', (e) =>
     fail('Hra narazila na chybu: ' + (e.reason && e.reason.message ? e.reason.message : e.reason)));
@@ -165,7 +201,7 @@
       tracing,
       instantiateWasm(imports, done) {
         WebAssembly.instantiate(program, imports)
-          .then((r) => done(r.instance, r.module))
+          .then((instance) => done(instance, program))
           .catch((e) => fail('Program hry nelze spustit (' + e.message + ').'));
         return {};
       },

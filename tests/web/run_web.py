@@ -277,7 +277,18 @@ def journey(args, server):
         if stack(page.lines())[-1:] == ["oknolevel"]:
             page.click(*LEVEL_ATTACK)
             page.wait_trace(lambda l: "oknolevel" not in stack(l), 10, "the level window closed")
-        return "Ne, intro cue, Menu, story, map, a won fight (%d trace lines); %s" % (
+        # "Konec" on the map ends the game: a calm page, not a frozen canvas.
+        time.sleep(0.6)  # past the double-click time, so this is a click of its own
+        page.click(*rg.MAP_QUIT)
+        ended = page.wait(lambda: page.js(
+            "const e = document.getElementById('ended');"
+            "return e && !e.hidden && e.textContent.replace(/\\s+/g, ' ').trim()"),
+            10, "the page that says the game has ended")
+        if "Hra skončila" not in ended or not any(l.split(" ")[1:2] == ["end"]
+                                                  for l in page.lines()):
+            raise Failed("the end: the page says %r" % ended)
+        page.screenshot(args.artefacts, "web-ended.png")
+        return "Ne, intro cue, Menu, story, map, a won fight, Konec (%d trace lines); %s" % (
             len(page.lines()), "; ".join(results))
 
 
@@ -367,25 +378,70 @@ def changed_pixels(a, b, around):
         raise Failed("cannot compare screenshots: " + out.stderr)
 
 
-def missing_data(args, server):
-    """Without the data file the page says so in words."""
-    folder = tempfile.mkdtemp(prefix="velmora-web-broken-")
-    try:
-        broken = os.path.join(folder, "web")
-        shutil.copytree(args.folder, broken)
-        os.remove(os.path.join(broken, "velmora.data"))
-        with served(broken) as other, chromium() as page:
-            page.open(other.base)
-            text = page.wait(lambda: page.js(
-                "const f = document.getElementById('failure');"
-                "return f && !f.hidden && document.getElementById('failure-text').textContent"),
-                30, "the error in the page")
-            if "velmora.data" not in text:
-                raise Failed("the error does not name the file: " + text)
-            page.screenshot(args.artefacts, "web-missing-data.png")
-            return "the page says: " + text
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+def crisp(args, server):
+    """At a device pixel ratio of 2 the canvas holds two pixels for each CSS pixel."""
+    with chromium() as page:
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 800, "height": 600, "deviceScaleFactor": 2,
+                                     "mobile": False})
+        page.open(server.base)
+        page.first_frame()
+        size = page.wait(lambda: page.js(
+            "const c = document.getElementById('canvas');"
+            "return c.width === 2 * c.clientWidth && c.height === 2 * c.clientHeight"
+            " && [c.width, c.height, c.clientWidth, c.clientHeight]"), 5,
+            "a canvas of 1600x1200 pixels for 800x600 CSS pixels")
+        page.screenshot(args.artefacts, "web-ratio-2.png")
+        return "canvas %dx%d for %dx%d CSS pixels" % tuple(size)
+
+
+def no_webassembly(args, server):
+    """A browser without WebAssembly gets words, not a blank page."""
+    with chromium() as page:
+        page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": "delete window.WebAssembly;"})
+        page.open(server.base)
+        text = page.wait(lambda: page.js(
+            "const f = document.getElementById('failure');"
+            "return f && !f.hidden && document.getElementById('failure-text').textContent"),
+            10, "the error in the page")
+        if "WebAssembly" not in text:
+            raise Failed("the page says %r" % text)
+        return "the page says: " + text
+
+
+def broken_downloads(args, server):
+    """A download that is missing or cut short: the page says so in words, naming the file."""
+    def missing(path):
+        os.remove(path)
+
+    def cut_short(path):
+        with open(path, "r+b") as f:
+            f.truncate(os.path.getsize(path) // 2)
+
+    cases = [("velmora.data", missing, "nepodařilo stáhnout"),
+             ("velmora.wasm", cut_short, "dorazil jen zčásti"),
+             ("velmora.data", cut_short, "dorazil jen zčásti")]
+    said = []
+    for name, breaking, words in cases:
+        folder = tempfile.mkdtemp(prefix="velmora-web-broken-")
+        try:
+            broken = os.path.join(folder, "web")
+            shutil.copytree(args.folder, broken)
+            breaking(os.path.join(broken, name))
+            with served(broken) as other, chromium() as page:
+                page.open(other.base)
+                text = page.wait(lambda: page.js(
+                    "const f = document.getElementById('failure');"
+                    "return f && !f.hidden && document.getElementById('failure-text').textContent"),
+                    30, "the error in the page")
+                if name not in text or words not in text:
+                    raise Failed("%s %s: the page says %r" % (name, breaking.__name__, text))
+                page.screenshot(args.artefacts, "web-%s-%s.png" % (breaking.__name__, name))
+                said.append(text)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+    return "the page says: " + " / ".join(said)
 
 
 def offline(args, server):
@@ -416,7 +472,8 @@ def offline(args, server):
 
 
 CHECKS = {"journey": journey, "full-screen": full_screen, "address": address, "touch": touch,
-          "missing-data": missing_data, "offline": offline}
+          "crisp": crisp, "no-webassembly": no_webassembly, "broken-downloads": broken_downloads,
+          "offline": offline}
 
 
 def main():
