@@ -410,6 +410,18 @@ def no_webassembly(args, server):
         return "the page says: " + text
 
 
+def no_webgl(args, server):
+    """Where no WebGL context can be made the game draws with SDL's software renderer."""
+    with chromium(extra=("--disable-3d-apis",)) as page:
+        page.open(server.base + "?trace")
+        if page.js("return !!document.createElement('canvas').getContext('webgl')"):
+            raise Failed("WebGL is still there: nothing was tried")
+        page.first_frame()
+        reach_menu(page, rg.NO_ANSWER, page.click)
+        page.screenshot(args.artefacts, "web-no-webgl.png")
+        return "no WebGL; drawn in software, Menu reached"
+
+
 def broken_downloads(args, server):
     """A download that is missing or cut short: the page says so in words, naming the file."""
     def missing(path):
@@ -472,8 +484,8 @@ def offline(args, server):
 
 
 CHECKS = {"journey": journey, "full-screen": full_screen, "address": address, "touch": touch,
-          "crisp": crisp, "no-webassembly": no_webassembly, "broken-downloads": broken_downloads,
-          "offline": offline}
+          "crisp": crisp, "no-webassembly": no_webassembly, "no-webgl": no_webgl,
+          "broken-downloads": broken_downloads, "offline": offline}
 
 
 def main():
