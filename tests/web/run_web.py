@@ -301,7 +301,14 @@ def full_screen(args, server):
         full = page.wait(lambda: page.js("return document.fullscreenElement !== null"), 5,
                          "full screen")
         shown = [l for l in lines if l.split(" ")[1:2] == ["display"]]
-        return "fullscreenElement set (%s); %s" % (full, "; ".join(shown) or "no display line")
+        # What Esc does: the browser leaves full screen, and the game goes on in the page.
+        page.js("document.exitFullscreen()")
+        page.wait(lambda: page.js("return document.fullscreenElement === null"), 5,
+                  "full screen left")
+        time.sleep(0.3)
+        create_hero(page, "Esc", page.click)
+        return "fullscreenElement set (%s); %s; left, and the hero made after it" % (
+            full, "; ".join(shown) or "no display line")
 
 
 def address(args, server):
