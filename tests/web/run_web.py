@@ -173,6 +173,14 @@ class Page:
                                         {"type": "keyDown", "text": ch, "key": ch})
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": ch})
 
+    def alt_enter(self):
+        """Alt+Enter, the full-screen key, as a keyboard sends it: Alt held, Enter pressed."""
+        alt = {"key": "Alt", "code": "AltLeft", "windowsVirtualKeyCode": 18}
+        enter = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "modifiers": 1}
+        for kind, key in (("rawKeyDown", alt), ("rawKeyDown", enter), ("keyUp", enter),
+                          ("keyUp", alt)):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(key, type=kind))
+
     def insert(self, text):
         """What a touch keyboard hands the focused field: text, without key events."""
         self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
@@ -301,14 +309,23 @@ def full_screen(args, server):
         full = page.wait(lambda: page.js("return document.fullscreenElement !== null"), 5,
                          "full screen")
         shown = [l for l in lines if l.split(" ")[1:2] == ["display"]]
+        # Alt+Enter leaves full screen and enters it again, as on the desktop.
+        page.alt_enter()
+        page.wait(lambda: page.js("return document.fullscreenElement === null"), 5,
+                  "full screen left by Alt+Enter")
+        time.sleep(0.3)
+        page.alt_enter()
+        page.wait(lambda: page.js("return document.fullscreenElement !== null"), 5,
+                  "full screen again by Alt+Enter")
         # What Esc does: the browser leaves full screen, and the game goes on in the page.
         page.js("document.exitFullscreen()")
         page.wait(lambda: page.js("return document.fullscreenElement === null"), 5,
                   "full screen left")
         time.sleep(0.3)
         create_hero(page, "Esc", page.click)
-        return "fullscreenElement set (%s); %s; left, and the hero made after it" % (
-            full, "; ".join(shown) or "no display line")
+        return ("fullscreenElement set (%s); %s; Alt+Enter left it and entered it again; left "
+                "as Esc does, and the hero made after it"
+                % (full, "; ".join(shown) or "no display line"))
 
 
 def address(args, server):

@@ -183,9 +183,8 @@ void FrontEnd::relayout() {
 }
 
 void FrontEnd::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (full) {
-        SDL_SetWindowFullscreen(window_.get(), 0);
+    if (inDesktopFullscreen(window_.get())) {
+        leaveDesktopFullscreen(window_.get());
     } else {
         enterDesktopFullscreen(window_.get());
     }

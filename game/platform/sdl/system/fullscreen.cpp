@@ -70,4 +70,12 @@ bool enterDesktopFullscreen(SDL_Window* window) {
     return false;
 }
 
+bool inDesktopFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void leaveDesktopFullscreen(SDL_Window* window) {
+    SDL_SetWindowFullscreen(window, 0);
+}
+
 } // namespace velmora::sdl

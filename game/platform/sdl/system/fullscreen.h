@@ -23,4 +23,10 @@ PixelSize realWindowSize(SDL_Window* window);
 // the window that is there.
 bool enterDesktopFullscreen(SDL_Window* window);
 
+// Whether the window covers its display now (on the web: whether the page is full screen, which
+// the player may also have left with Esc).
+bool inDesktopFullscreen(SDL_Window* window);
+// Back to a plain window (on the web: the page in its tab).
+void leaveDesktopFullscreen(SDL_Window* window);
+
 } // namespace velmora::sdl

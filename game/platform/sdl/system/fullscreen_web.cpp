@@ -27,6 +27,17 @@ EM_JS(int, requestPageFullscreen, (), {
         .catch((e) => console.warn('velmora: full screen refused: ' + e.message));
     return 1;
 });
+
+EM_JS(int, pageIsFullscreen, (), {
+    return document.fullscreenElement ? 1 : 0;
+});
+
+// Leaving needs no click: a page may always give the screen back.
+EM_JS(void, exitPageFullscreen, (), {
+    if (document.fullscreenElement && document.exitFullscreen) {
+        document.exitFullscreen().catch((e) => console.warn('velmora: ' + e.message));
+    }
+});
 // clang-format on
 
 } // namespace
@@ -39,6 +50,14 @@ PixelSize realWindowSize(SDL_Window* window) {
 
 bool enterDesktopFullscreen(SDL_Window*) {
     return requestPageFullscreen() != 0;
+}
+
+bool inDesktopFullscreen(SDL_Window*) {
+    return pageIsFullscreen() != 0;
+}
+
+void leaveDesktopFullscreen(SDL_Window*) {
+    exitPageFullscreen();
 }
 
 } // namespace velmora::sdl
