@@ -124,6 +124,13 @@ class Page:
     def js(self, script):
         return self.driver.execute_script(script)
 
+    def failure_text(self, seconds):
+        """The words of the page's error panel, once it shows."""
+        return self.wait(lambda: self.js(
+            "const f = document.getElementById('failure');"
+            "return f && !f.hidden && document.getElementById('failure-text').textContent"),
+            seconds, "the error in the page")
+
     def lines(self):
         return self.js("return window.velmoraTrace || []")
 
@@ -425,10 +432,7 @@ def no_webassembly(args, server):
         page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": "delete window.WebAssembly;"})
         page.open(server.base)
-        text = page.wait(lambda: page.js(
-            "const f = document.getElementById('failure');"
-            "return f && !f.hidden && document.getElementById('failure-text').textContent"),
-            10, "the error in the page")
+        text = page.failure_text(10)
         if "WebAssembly" not in text:
             raise Failed("the page says %r" % text)
         return "the page says: " + text
@@ -467,10 +471,7 @@ def broken_downloads(args, server):
             breaking(os.path.join(broken, name))
             with served(broken) as other, chromium() as page:
                 page.open(other.base)
-                text = page.wait(lambda: page.js(
-                    "const f = document.getElementById('failure');"
-                    "return f && !f.hidden && document.getElementById('failure-text').textContent"),
-                    30, "the error in the page")
+                text = page.failure_text(30)
                 if name not in text or words not in text:
                     raise Failed("%s %s: the page says %r" % (name, breaking.__name__, text))
                 page.screenshot(args.artefacts, "web-%s-%s.png" % (breaking.__name__, name))

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::size_t kTextCacheSoftLimit = 768;
 constexpr std::size_t kWrapCacheLimit = 64;
-// A full-screen picture is 2.3 MB as decoded.
+// Pixels kept from the decode that tells a new picture's size, within one frame: a full-screen
+// picture is 2.3 MB as decoded.
 constexpr std::size_t kHeldPixelBytes = 4 * 1024 * 1024;
 
 } // namespace
@@ -147,7 +148,7 @@ void ImageCache::endFrame() {
     std::erase_if(pictures_, [&](const auto& entry) {
         return entry.second.make && entry.second.usedInFrame != frame_;
     });
-    // A full-screen picture is 2.3 MB: decoded pixels last one frame.
+    // Decoded pixels last one frame.
     heldBytes_ = 0;
     for (auto* images : {&pictures_, &texts_}) {
         for (auto& [key, image] : *images) {
