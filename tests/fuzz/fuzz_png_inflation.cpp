@@ -19,13 +19,13 @@ std::uint32_t be32(const std::uint8_t* p) {
            std::uint32_t{p[3]};
 }
 
-// Every IDAT body in order, as the decoder would join them.
+// Every IDAT body in order up to IEND, as the decoder would join them.
 std::vector<std::uint8_t> imageData(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> out;
     std::size_t at = 8;
     while (at + 12 <= size) {
         const std::uint64_t length = be32(data + at);
-        if (length > size - at - 12) {
+        if (length > size - at - 12 || std::equal(data + at + 4, data + at + 8, "IEND")) {
             break;
         }
         if (std::equal(data + at + 4, data + at + 8, "IDAT")) {

@@ -144,6 +144,29 @@ std::string pngInflatingTo(int w, int h, std::size_t raw, const std::string& mor
     return out + pngChunk("IEND", "");
 }
 
+// A PNG of w x h RGBA pixels whose image data inflates to 64 KB in its first IDAT, ending with
+// its input exactly where the checker's 64 KB sink fills, then to `raw` zeros more in a second.
+std::string pngSplitAtSink(int w, int h, std::size_t raw) {
+    std::string first = "\x78\x01";
+    // Two stored blocks, 65535 bytes and 1: a stored block copies its bytes as they are.
+    first += std::string("\x00\xFF\xFF\x00\x00", 5) + std::string(65535, '\0');
+    first += std::string("\x00\x01\x00\xFE\xFF", 5) + std::string(1, '\0');
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string zeros(raw, '\0');
+    std::string second(deflateBound(&z, static_cast<uLong>(raw)), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(raw);
+    z.next_out = reinterpret_cast<Bytef*>(second.data());
+    z.avail_out = static_cast<uInt>(second.size());
+    deflate(&z, Z_FINISH);
+    second.resize(z.total_out);
+    deflateEnd(&z);
+    const std::string all = pngInflatingTo(w, h, 0);
+    const std::string header = all.substr(0, 8 + 12 + 13);
+    return header + pngChunk("IDAT", first) + pngChunk("IDAT", second) + pngChunk("IEND", "");
+}
+
 struct BadFile {
     const char* name;
     FileKind kind;
@@ -187,6 +210,8 @@ struct BadFolder {
         // 64x64 RGBA needs 64 x (1 + 256) bytes of image data; these run to 4 MB, and on.
         spit(d / "inflating.png", pngInflatingTo(64, 64, 4 << 20));
         spit(d / "trailing.png", pngInflatingTo(64, 64, 64 * 257, "more"));
+        // 256x256 RGBA needs 262400 bytes: the second IDAT alone runs to 4 MB.
+        spit(d / "split.png", pngSplitAtSink(256, 256, 4 << 20));
         spit(d / "cmyk.jpg", jpegWithComponents(asset("start/background.jpg"), 4));
     }
     TempDir dir;
@@ -252,6 +277,7 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"cut.png", "cut short"},
         {"inflating.png", "its image data inflates beyond the 16448 bytes its size needs"},
         {"trailing.png", "its image data goes on after the picture's end"},
+        {"split.png", "its image data inflates beyond the 262400 bytes its size needs"},
         {"cmyk.jpg", "a CMYK JPEG"},
     };
     for (const auto& c : cases) {

@@ -191,6 +191,9 @@ Checked checkPngInflation(std::span<const std::byte> png) {
                     }
                     break;
                 }
+                if (status == Z_BUF_ERROR) {
+                    break; // this chunk is used up with the sink full: the stream goes on
+                }
                 if (status != Z_OK) {
                     return out; // damaged: the decoder draws what it can, or refuses
                 }
