@@ -213,6 +213,11 @@ struct BadFolder {
         // 256x256 RGBA needs 262400 bytes: the second IDAT alone runs to 4 MB.
         spit(d / "split.png", pngSplitAtSink(256, 256, 4 << 20));
         spit(d / "cmyk.jpg", jpegWithComponents(asset("start/background.jpg"), 4));
+        // A JPEG's start and 257x257 frame header, its segment running past the end (and no
+        // zero byte), then an SVG of the same size: SDL_image, asked for a JPEG, drew the SVG.
+        spit(d / "svg.jpg", "\xFF\xD8\xFF\xC0\x30\x30\x08\x01\x01\x01\x01\x03"
+                            "<svg xmlns='http://www.w3.org/2000/svg' width='257' height='257'>"
+                            "<rect width='257' height='257' fill='red'/></svg>");
     }
     TempDir dir;
 };
@@ -279,6 +284,7 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"trailing.png", "its image data goes on after the picture's end"},
         {"split.png", "its image data inflates beyond the 262400 bytes its size needs"},
         {"cmyk.jpg", "a CMYK JPEG"},
+        {"svg.jpg", "cannot be decoded"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,6 +25,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, Deleter<SDL_FreeSurface>>;
 using CursorPtr = std::unique_ptr<SDL_Cursor, Deleter<SDL_FreeCursor>>;
 using FontPtr = std::unique_ptr<TTF_Font, Deleter<TTF_CloseFont>>;
+using RWopsPtr = std::unique_ptr<SDL_RWops, Deleter<SDL_RWclose>>;
 // A chunk exists only once the mixer library is loaded, and is freed through it.
 struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const;

@@ -10,27 +10,31 @@ namespace velmora::sdl {
 
 namespace {
 
-const char* typeOf(ImageFormat f) {
+using Decoder = SDL_Surface* (*)(SDL_RWops*);
+
+// The decoder of the format checked, called by name: asked for a type, SDL_image would still
+// try every decoder whose signature it finds in the bytes (SVG, TIFF, XCF, ...), none of which
+// our checks have read.
+Decoder decoderOf(ImageFormat f) {
     switch (f) {
     case ImageFormat::Jpeg:
-        return "JPG";
+        return IMG_LoadJPG_RW;
     case ImageFormat::Gif:
-        return "GIF";
+        return IMG_LoadGIF_RW;
     case ImageFormat::Png:
-        return "PNG";
+        return IMG_LoadPNG_RW;
     case ImageFormat::Unknown:
         break;
     }
-    return "";
+    return nullptr;
 }
 
-// Decodes as the named type only: the header checked is the header the decoder reads.
-SurfacePtr decodeAs(std::span<const std::byte> bytes, const char* type) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (rw == nullptr) {
+SurfacePtr decodeWith(std::span<const std::byte> bytes, Decoder decode) {
+    const RWopsPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!rw || decode == nullptr) {
         return nullptr;
     }
-    return SurfacePtr(IMG_LoadTyped_RW(rw, 1, type));
+    return SurfacePtr(decode(rw.get()));
 }
 
 std::string decodeFailure() {
@@ -47,7 +51,7 @@ LoadedImage decodePicture(std::span<const std::byte> bytes, int maxSide) {
         out.failWith(header);
         return out;
     }
-    out.surface = decodeAs(bytes, typeOf(header.format));
+    out.surface = decodeWith(bytes, decoderOf(header.format));
     if (!out.surface) {
         out.problem = decodeFailure();
         return out;
@@ -82,7 +86,7 @@ LoadedImage decodeIcon(std::span<const std::byte> bytes, IconType type) {
         out.failWith(directory);
         return out;
     }
-    out.surface = decodeAs(bytes, type == IconType::Cursor ? "CUR" : "ICO");
+    out.surface = decodeWith(bytes, type == IconType::Cursor ? IMG_LoadCUR_RW : IMG_LoadICO_RW);
     if (!out.surface) {
         out.problem = decodeFailure();
         return out;
