@@ -77,14 +77,19 @@ std::string jpegWithComponents(std::string bytes, int n) {
     }
 }
 
-// A 16x16 GIF whose LZW codes (9 bits, least significant first) are the given ones.
-std::string gifWithCodes(const std::vector<int>& codes) {
+struct LzwCode {
+    int code;
+    int width; // in bits
+};
+
+// A 16x16 GIF of one frame whose LZW codes (least significant bit first) are the given ones.
+std::string gifWithStream(int minCodeSize, const std::vector<LzwCode>& codes) {
     std::string data;
     std::uint32_t acc = 0;
     int bits = 0;
-    for (const int code : codes) {
+    for (const auto& [code, width] : codes) {
         acc |= static_cast<std::uint32_t>(code) << bits;
-        for (bits += 9; bits >= 8; bits -= 8, acc >>= 8) {
+        for (bits += width; bits >= 8; bits -= 8, acc >>= 8) {
             data += static_cast<char>(acc & 0xFF);
         }
     }
@@ -93,11 +98,21 @@ std::string gifWithCodes(const std::vector<int>& codes) {
     }
     std::string out("GIF89a\x10\x00\x10\x00\xF7\x00\x00", 13);
     out += std::string(768, '\x40');
-    out += std::string(",\0\0\0\0\x10\0\x10\0\0\x08", 11);
+    out += std::string(",\0\0\0\0\x10\0\x10\0\0", 10);
+    out += static_cast<char>(minCodeSize);
     out += static_cast<char>(data.size());
     out += data;
     out += std::string("\0;", 2);
     return out;
+}
+
+// The same with 8-bit pixels, whose first codes are 9 bits wide.
+std::string gifWithCodes(const std::vector<int>& codes) {
+    std::vector<LzwCode> stream;
+    for (const int code : codes) {
+        stream.push_back({code, 9});
+    }
+    return gifWithStream(8, stream);
 }
 
 std::string pngChunk(const char* tag, const std::string& body) {
@@ -204,6 +219,15 @@ struct BadFolder {
         // Clear, end, then codes past the table: SDL_image 2.6 takes the end code as a pixel and
         // builds 259 -> 260 -> 259, which its decoder follows until it writes over the heap.
         spit(d / "looping.gif", gifWithCodes({256, 257, 260, 259, 0, 259, 257}));
+        // 2-bit pixels (clear 4, end 5): clear, 0, clear, then a second clear, which SDL_image
+        // takes as a pixel. Its table is then one code ahead, it reads 4-bit codes one code
+        // sooner, and there 10, 9, 0, 9 make 9 -> 10 -> 9, followed for ever. Read as the format
+        // has it, the same bits are valid codes.
+        spit(
+            d / "clear-clear.gif",
+            gifWithStream(
+                2,
+                {{4, 3}, {0, 3}, {4, 3}, {4, 3}, {0, 3}, {0, 3}, {10, 4}, {9, 4}, {0, 4}, {9, 4}}));
         // A PNG whose chunks run past the end: libpng read on for good over such a one.
         const std::string png = asset("icon/velmora.png");
         spit(d / "cut.png", png.substr(0, png.size() - 20));
@@ -279,6 +303,7 @@ TEST(BadFiles, ImagesWhoseHeaderLiesAreRefusedBeforeDecoding) {
         {"empty.jpg", "empty"},
         {"broken.gif", "image data is corrupt"},
         {"looping.gif", "image data is corrupt"},
+        {"clear-clear.gif", "image data is corrupt"},
         {"cut.png", "cut short"},
         {"inflating.png", "its image data inflates beyond the 16448 bytes its size needs"},
         {"trailing.png", "its image data goes on after the picture's end"},

@@ -152,16 +152,19 @@ bool skipSubBlocks(Bytes b, std::size_t& i) {
 
 enum class LzwResult { Whole, Short, Corrupt };
 
-// Runs a frame's LZW code stream as a decoder would, without keeping pixels: every code must be
-// one the table can hold, and the frame must not get more pixels than it has. SDL_image's own
-// decoder does not survive every broken stream.
+// Runs a frame's LZW code stream as SDL_image's decoder reads it, without keeping pixels: every
+// code must be one the table can hold, and the frame must not get more pixels than it has. That
+// decoder does not survive every broken stream, and where it reads a stream differently from
+// the format (a code straight after a clear) the check must refuse what it would misread, or the
+// two soon read different code widths and the check no longer sees what the decoder follows.
 LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::uint64_t pixels) {
     constexpr int kMaxCodes = 4096;
     const int clear = 1 << minCodeSize;
     const int end = clear + 1;
     int size = minCodeSize + 1;
     int next = clear + 2;
-    int prev = -1;
+    int prev = -1;     // the code before, -1 where the next code must be a single pixel
+    bool fresh = true; // before the first pixel, where the decoder skips clears
     std::array<std::uint16_t, kMaxCodes> length{};
     for (int c = 0; c < clear; ++c) {
         length[static_cast<std::size_t>(c)] = 1;
@@ -174,22 +177,25 @@ LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::
         for (int i = 0; i < size; ++i, ++bit) {
             code |= ((data[bit / 8] >> (bit % 8)) & 1) << i;
         }
-        if (code == clear) {
+        if (prev < 0) {
+            if (code == clear && fresh) {
+                continue;
+            }
+            // After a clear the decoder takes any code as a pixel (a clear, the end code, one
+            // past the table) and builds its table on from it: codes past the table's end can
+            // then make a loop it follows until it writes past its stack. An encoder only ever
+            // writes a single pixel there.
+            if (code >= clear) {
+                return LzwResult::Corrupt;
+            }
+            fresh = false;
+        } else if (code == clear) {
             size = minCodeSize + 1;
             next = clear + 2;
             prev = -1;
             continue;
-        }
-        if (code == end) {
-            // Straight after a clear SDL_image takes any code as a pixel, the end code too, and
-            // builds its table on from it: codes past the table's end then make a loop its
-            // decoder follows for ever, writing past its stack. No frame starts with its end.
-            return prev >= 0 && produced <= pixels ? LzwResult::Whole : LzwResult::Corrupt;
-        }
-        if (prev < 0) {
-            if (code > clear) {
-                return LzwResult::Corrupt; // after a clear only a single pixel can come
-            }
+        } else if (code == end) {
+            return produced <= pixels ? LzwResult::Whole : LzwResult::Corrupt;
         } else {
             if (code > next || (code == next && next >= kMaxCodes)) {
                 return LzwResult::Corrupt;
