@@ -130,29 +130,34 @@ std::string pngChunk(const char* tag, const std::string& body) {
     return out;
 }
 
+// A PNG's signature and header for w x h RGBA pixels.
+std::string pngHeader(int w, int h) {
+    const std::string ihdr = {0,
+                              0,
+                              static_cast<char>(w >> 8),
+                              static_cast<char>(w & 0xFF),
+                              0,
+                              0,
+                              static_cast<char>(h >> 8),
+                              static_cast<char>(h & 0xFF),
+                              8,
+                              6,
+                              0,
+                              0,
+                              0};
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", ihdr);
+}
+
 // A whole, well-formed PNG of w x h RGBA pixels whose image data is `raw` deflated, followed by
 // `more` image data.
 std::string pngInflatingTo(int w, int h, std::size_t raw, const std::string& more = "") {
-    std::string ihdr = {0,
-                        0,
-                        static_cast<char>(w >> 8),
-                        static_cast<char>(w & 0xFF),
-                        0,
-                        0,
-                        static_cast<char>(h >> 8),
-                        static_cast<char>(h & 0xFF),
-                        8,
-                        6,
-                        0,
-                        0,
-                        0};
     const std::string zeros(raw, '\0');
     std::string packed(compressBound(static_cast<uLong>(raw)), '\0');
     uLongf size = static_cast<uLongf>(packed.size());
     compress(reinterpret_cast<Bytef*>(packed.data()), &size,
              reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uLong>(raw));
     packed.resize(size);
-    std::string out = "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", ihdr) + pngChunk("IDAT", packed);
+    std::string out = pngHeader(w, h) + pngChunk("IDAT", packed);
     if (!more.empty()) {
         out += pngChunk("IDAT", more);
     }
@@ -177,9 +182,8 @@ std::string pngSplitAtSink(int w, int h, std::size_t raw) {
     deflate(&z, Z_FINISH);
     second.resize(z.total_out);
     deflateEnd(&z);
-    const std::string all = pngInflatingTo(w, h, 0);
-    const std::string header = all.substr(0, 8 + 12 + 13);
-    return header + pngChunk("IDAT", first) + pngChunk("IDAT", second) + pngChunk("IEND", "");
+    return pngHeader(w, h) + pngChunk("IDAT", first) + pngChunk("IDAT", second) +
+           pngChunk("IEND", "");
 }
 
 struct BadFile {

@@ -163,8 +163,7 @@ LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::
     const int end = clear + 1;
     int size = minCodeSize + 1;
     int next = clear + 2;
-    int prev = -1;     // the code before, -1 where the next code must be a single pixel
-    bool fresh = true; // before the first pixel, where the decoder skips clears
+    int prev = -1; // the code before, -1 where the next code must be a single pixel
     std::array<std::uint16_t, kMaxCodes> length{};
     for (int c = 0; c < clear; ++c) {
         length[static_cast<std::size_t>(c)] = 1;
@@ -178,8 +177,8 @@ LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::
             code |= ((data[bit / 8] >> (bit % 8)) & 1) << i;
         }
         if (prev < 0) {
-            if (code == clear && fresh) {
-                continue;
+            if (code == clear && produced == 0) {
+                continue; // before the first pixel the decoder skips clears
             }
             // After a clear the decoder takes any code as a pixel (a clear, the end code, one
             // past the table) and builds its table on from it: codes past the table's end can
@@ -188,14 +187,13 @@ LzwResult checkLzw(const std::vector<std::uint8_t>& data, int minCodeSize, std::
             if (code >= clear) {
                 return LzwResult::Corrupt;
             }
-            fresh = false;
         } else if (code == clear) {
             size = minCodeSize + 1;
             next = clear + 2;
             prev = -1;
             continue;
         } else if (code == end) {
-            return produced <= pixels ? LzwResult::Whole : LzwResult::Corrupt;
+            return LzwResult::Whole; // every code before was counted against the pixels
         } else {
             if (code > next || (code == next && next >= kMaxCodes)) {
                 return LzwResult::Corrupt;
