@@ -33,6 +33,9 @@ function(velmora_web_program target)
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
         -sEXPORTED_FUNCTIONS=_main,_velmora_web_text,_velmora_web_key
         -sEXPORTED_RUNTIME_METHODS=ccall
+        # SDL's renderer draws with WebGL 1 itself, no extension: enabling every one the browser
+        # offers would only delay the first frame
+        -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
         # what SDL's own JavaScript calls in emscripten's library (names with a $, kept in a file
         # away from the shell)
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-functions.json

@@ -60,9 +60,9 @@
     return response;
   }
 
-  // The whole of a download, counted into the progress bar and checked against its size.
-  async function readWhole(response, d) {
-    const bytes = new Uint8Array(d.size);
+  // The whole of a download, into bytes, counted into the progress bar and checked against its
+  // size.
+  async function readWhole(response, d, bytes) {
     let got = 0;
     const reader = response.body.getReader();
     for (;;) {
@@ -99,8 +99,10 @@
     return bytes.buffer;
   }
 
-  async function download(d) {
-    return readWhole(await fetchOk(d), d);
+  // A download's bytes at once, filled as they arrive, and the promise of them whole.
+  function download(d) {
+    const bytes = new Uint8Array(d.size);
+    return { bytes, whole: fetchOk(d).then((response) => readWhole(response, d, bytes)) };
   }
 
   // The program compiles while it downloads, and the browser may keep the compiled code for the
@@ -108,7 +110,7 @@
   // from the bytes.
   async function compile(d) {
     const response = await fetchOk(d);
-    const whole = readWhole(response.clone(), d);
+    const whole = readWhole(response.clone(), d, new Uint8Array(d.size));
     whole.catch(() => {}); // its failure is told below, in its own words
     let module = null;
     try {
@@ -189,38 +191,50 @@
     },
   };
 
-  const started = downloads.map((d) => (d.name.endsWith('.wasm') ? compile : download)(d));
   window.addEventListener('error', (e) => fail('Hra narazila na chybu: ' + e.message));
   window.addEventListener('unhandledrejection', (e) =>
     fail('Hra narazila na chybu: ' + (e.reason && e.reason.message ? e.reason.message : e.reason)));
 
-  Promise.all(started).then(([program, data]) => {
+  // The program starts while the data still downloads: compiled, it is set up and waits for the
+  // data only to unpack it and run, so the two take the time of the longer, not of both.
+  const program = compile(downloads.find((d) => d.name.endsWith('.wasm')));
+  const data = download(downloads.find((d) => d.name.endsWith('.data')));
+  Promise.all([program, data.whole]).then(() => {
     $('status').textContent = 'Spouštím hru…';
-    window.Module = {
-      canvas: $('canvas'),
-      tracing,
-      instantiateWasm(imports, done) {
-        WebAssembly.instantiate(program, imports)
-          .then((instance) => done(instance, program))
-          .catch((e) => fail('Program hry nelze spustit (' + e.message + ').'));
-        return {};
-      },
-      getPreloadedPackage() {
-        return data;
-      },
-      print(line) {
-        console.log(line);
-      },
-      printErr(line) {
-        console.warn(line);
-      },
-      onAbort(what) {
-        fail('Hra se nečekaně zastavila (' + what + ').');
-      },
-    };
-    const script = document.createElement('script');
-    script.src = 'velmora.js';
-    script.onerror = () => fail('Soubor velmora.js se nepodařilo stáhnout.');
-    document.body.appendChild(script);
   }).catch((e) => fail(e.message));
+
+  window.Module = {
+    canvas: $('canvas'),
+    tracing,
+    instantiateWasm(imports, done) {
+      program
+        .then((module) => WebAssembly.instantiate(module, imports)
+          .then((instance) => done(instance, module))
+          .catch((e) => fail('Program hry nelze spustit (' + e.message + ').')))
+        .catch(() => {}); // told above
+      return {};
+    },
+    // The data's bytes, asked for as the program loads; the game's files are made from them
+    // only once they are all there, as the run waits for them (preInit comes before it).
+    getPreloadedPackage() {
+      return data.bytes.buffer;
+    },
+    preInit() {
+      window.Module.addRunDependency('velmora-data');
+      data.whole.then(() => window.Module.removeRunDependency('velmora-data'), () => {});
+    },
+    print(line) {
+      console.log(line);
+    },
+    printErr(line) {
+      console.warn(line);
+    },
+    onAbort(what) {
+      fail('Hra se nečekaně zastavila (' + what + ').');
+    },
+  };
+  const script = document.createElement('script');
+  script.src = 'velmora.js';
+  script.onerror = () => fail('Soubor velmora.js se nepodařilo stáhnout.');
+  document.body.appendChild(script);
 })();

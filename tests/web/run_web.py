@@ -10,6 +10,7 @@ through the trace that ?trace writes, and the screens compared with the screen r
 import argparse
 import contextlib
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -245,6 +246,11 @@ def journey(args, server):
     with chromium() as page:
         page.open(server.base + "?trace")
         page.first_frame()
+        # The game's window is the page: the page's own title stays.
+        with open(os.path.join(args.folder, "index.html"), encoding="utf-8") as f:
+            title = re.search(r"<title>(.*)</title>", f.read()).group(1)
+        if page.js("return document.title") != title:
+            raise Failed("the page's title became " + repr(page.js("return document.title")))
         lines = reach_menu(page, rg.NO_ANSWER, page.click)
         if not any(l.split(" ")[1:3] == ["cue", "sound/intro.dat"] for l in lines):
             raise Failed("no intro cue after the answer")

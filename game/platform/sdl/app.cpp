@@ -120,13 +120,15 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     fonts_ = std::make_unique<FontLibrary>(data.found ? assets_->root() / "fonts"
                                                       : std::filesystem::path());
     const Uint32 density = highDensityCanvas() ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    window_.reset(SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE | density));
+    const bool decorated = windowTakesTitleAndIcon();
+    window_.reset(SDL_CreateWindow(decorated ? "Velmora" : nullptr, SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, kCanvasWidth, kCanvasHeight,
+                                   SDL_WINDOW_RESIZABLE | density));
     if (!window_) {
         error = std::string("velmora: cannot open a window: ") + SDL_GetError();
         return false;
     }
-    if (SurfacePtr icon = loadWindowIcon(*assets_)) {
+    if (SurfacePtr icon = decorated ? loadWindowIcon(*assets_) : nullptr) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
     metrics_ = std::make_unique<TtfMetrics>(*fonts_);
@@ -170,8 +172,8 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::relayout() {
     dirty_ = true;
-    if (firstFramePending_) {
-        return; // the pointers are made once the first frame shows
+    if (!servicesStarted_) {
+        return; // the pointers are made once the first frame is out
     }
     int w = 0;
     int h = 0;
@@ -204,12 +206,16 @@ void FrontEnd::present() {
         if (firstFrame_) {
             firstFrame_();
         }
-        // Opening the sound device takes a tenth of a second on some systems, and the pointers
-        // are read and decoded from six files: both are done once the window shows, before the
-        // first click can want a cue or the pointer leaves the arrow.
-        audio_->open();
-        relayout();
     }
+}
+
+void FrontEnd::startServices() {
+    if (servicesStarted_ || firstFramePending_) {
+        return;
+    }
+    servicesStarted_ = true;
+    audio_->open();
+    relayout();
 }
 
 void FrontEnd::handle(const SDL_Event& e) {

@@ -65,6 +65,10 @@ class FrontEnd {
     void relayout();
     void toggleFullscreen();
     void present();
+    // The sound device and the pointers, started once the first frame is out (opening the device
+    // takes a tenth of a second on some systems, and the pointers are read and decoded from six
+    // files) and before the first input can want a cue or leave the arrow. Later calls do nothing.
+    void startServices();
     // Makes the window's renderer with makeRenderer and the first frame in memory, side by side
     // where the platform has threads.
     void prepareFirstFrame(int w, int h, const std::function<void()>& makeRenderer);
@@ -89,6 +93,7 @@ class FrontEnd {
     bool dirty_ = true;
     std::optional<std::uint64_t> drawnRevision_;
     bool firstFramePending_ = true;
+    bool servicesStarted_ = false;
     std::function<void()> firstFrame_;
     int mouseX_ = -1;
     int mouseY_ = -1;

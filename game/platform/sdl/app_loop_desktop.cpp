@@ -25,6 +25,7 @@ void FrontEnd::run() {
         if (ui.ended()) {
             break;
         }
+        startServices();
         const bool inside =
             mouseX_ >= 0 && mouseY_ >= 0 && mouseX_ < kCanvasWidth && mouseY_ < kCanvasHeight;
         cursors_->show(inside ? ui.pointerAt(mouseX_, mouseY_) : Pointer::None);

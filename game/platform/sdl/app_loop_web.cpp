@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <SDL.h>
 
@@ -62,6 +63,7 @@ class Loop {
         if (ended_) {
             return;
         }
+        fe_.startServices();
         fe_.game_->ui().textInput(utf8);
         afterInput();
     }
@@ -70,6 +72,7 @@ class Loop {
         if (ended_) {
             return;
         }
+        fe_.startServices();
         fe_.game_->ui().key(k);
         afterInput();
     }
@@ -84,6 +87,7 @@ class Loop {
         if (ended_) {
             return;
         }
+        fe_.startServices();
         if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEBUTTONDOWN) {
             touched_ = e.button.which == SDL_TOUCH_MOUSEID;
         }
@@ -132,7 +136,23 @@ class Loop {
     static void wake(void* self) {
         auto* loop = static_cast<Loop*>(self);
         loop->timeout_ = 0;
+        loop->fe_.startServices();
         loop->afterInput();
+    }
+
+    // The first frame is shown by the browser once this task ends: the services start in a task
+    // after that frame, or with the first input, whichever comes first.
+    static EM_BOOL framed(double, void* self) {
+        emscripten_set_timeout(&Loop::servicesDue, 0, self);
+        return EM_FALSE;
+    }
+
+    static void servicesDue(void* self) {
+        auto* loop = static_cast<Loop*>(self);
+        if (!loop->ended_) {
+            loop->fe_.startServices();
+            loop->settle(); // the pointer the mouse rests on, now that there are pointers
+        }
     }
 
     // Draws what changed, then sleeps until the next deadline, or until input alone.
@@ -145,6 +165,7 @@ class Loop {
             fe_.present();
             if (first && !fe_.firstFramePending_) {
                 pageFirstFrame();
+                emscripten_request_animation_frame(&Loop::framed, this);
             }
         }
         if (ui.ended()) {

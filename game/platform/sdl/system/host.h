@@ -39,6 +39,9 @@ void endOnHangUp();
 // devicePixelRatio), so text stays crisp at any zoom; the desktops scale the window themselves.
 bool highDensityCanvas();
 
+// Whether the window takes the program's title and icon; a page keeps its own title and icons.
+bool windowTakesTitleAndIcon();
+
 // The system's own sans face for texts not set in the game's faces; empty where there is none.
 struct SystemFace {
     std::filesystem::path file;

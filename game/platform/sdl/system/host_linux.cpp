@@ -67,6 +67,10 @@ bool highDensityCanvas() {
     return false;
 }
 
+bool windowTakesTitleAndIcon() {
+    return true;
+}
+
 SystemFace systemSansFace() {
     return {}; // fontconfig finds every face (font_finder_linux.cpp)
 }

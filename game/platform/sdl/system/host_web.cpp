@@ -55,6 +55,10 @@ bool highDensityCanvas() {
     return true;
 }
 
+bool windowTakesTitleAndIcon() {
+    return false;
+}
+
 SystemFace systemSansFace() {
     return {}; // a page reaches no installed face: the game ships its own
 }

@@ -48,6 +48,10 @@ bool highDensityCanvas() {
     return false;
 }
 
+bool windowTakesTitleAndIcon() {
+    return true;
+}
+
 SystemFace systemSansFace() {
     // Microsoft Sans Serif, which took over from the bitmap MS Sans Serif.
     std::array<wchar_t, MAX_PATH> buffer{};
