@@ -41,8 +41,8 @@ function(velmora_web_program target)
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-functions.json
         "SHELL:--preload-file ${data}@/velmora"
         "SHELL:--exclude-file ${data}/Glyfotest" "SHELL:--exclude-file '*.md'"
-        # the launcher sizes of the icon: the page serves those itself
-        "SHELL:--exclude-file '*/icon/velmora-*.png'"
+        # the icon: the page serves its own, and a page's window takes none
+        "SHELL:--exclude-file '*/icon/*'"
         # the dialog face where the system has none to offer, as on Windows
         "SHELL:--preload-file ${dejavu}/DejaVuSansCondensed.ttf@/velmora/fonts/DejaVuSansCondensed.ttf"
         "SHELL:--preload-file ${dejavu}/DejaVuSansCondensed-Bold.ttf@/velmora/fonts/DejaVuSansCondensed-Bold.ttf")
