@@ -254,6 +254,11 @@ def journey(args, server):
         lines = reach_menu(page, rg.NO_ANSWER, page.click)
         if not any(l.split(" ")[1:3] == ["cue", "sound/intro.dat"] for l in lines):
             raise Failed("no intro cue after the answer")
+        # The cue is heard: the sound device is open on Web Audio, woken by the click.
+        sound = page.js("const s = window.Module.SDL2;"
+                        "return s && s.audioContext ? s.audioContext.state : 'no device'")
+        if sound != "running":
+            raise Failed("the sound after the answer: " + sound)
         time.sleep(0.3)
         page.mouse("mouseMoved", 1023, 767)  # the pointer off every control
         time.sleep(0.2)
