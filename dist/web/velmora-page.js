@@ -6,6 +6,8 @@
   // Filled in by scripts/build-web: each download's name and exact size in bytes, and the name
   // under which the service worker keeps this release.
   const downloads = @DOWNLOADS@;
+  // The files of velmora-rest.data: each one's place and its bytes' start and end.
+  const restFiles = @REST_FILES@;
   const cacheName = '@CACHE@';
   const params = new URLSearchParams(location.search);
   const tracing = params.has('trace');
@@ -14,6 +16,7 @@
   // The panels lie over the canvas; none shown is the game.
   function show(panel) {
     for (const id of ['loading', 'failure', 'ended']) $(id).hidden = id !== panel;
+    if (panel !== null) $('waiting').hidden = true;
   }
 
   let failed = false;
@@ -42,8 +45,8 @@
     let got = 0;
     for (const n of received.values()) got += n;
     $('progress').value = total > 0 ? got / total : 0;
-    $('status').textContent = 'Načítám hru… ' + (got / 1048576).toFixed(1) + ' z ' +
-      (total / 1048576).toFixed(1) + ' MB';
+    $('status').textContent = $('waiting').textContent = 'Načítám hru… ' +
+      (got / 1048576).toFixed(1) + ' z ' + (total / 1048576).toFixed(1) + ' MB';
   }
 
   async function fetchOk(d) {
@@ -145,8 +148,12 @@
   const field = $('keyboard');
   const editingKeys = { Backspace: 0, Delete: 1, ArrowLeft: 2, ArrowRight: 3, Home: 4, End: 5 };
   const sentinel = ' '; // something to delete, so a touch keyboard's backspace is an input
+  const heldForGame = []; // typed before the rest of the data was in, given to the game after it
+  let restIn = false;
   function toGame(name, value) {
-    if (window.Module && window.Module.calledRun) {
+    if (!restIn) {
+      heldForGame.push([name, value]);
+    } else if (window.Module && window.Module.calledRun) {
       window.Module.ccall(name, null, [typeof value === 'string' ? 'string' : 'number'], [value]);
     }
   }
@@ -184,7 +191,7 @@
     },
     firstFrame() {
       window.velmoraFirstFrame = performance.now();
-      show(null);
+      if (!failed) show(null); // a download that failed meanwhile stays said
     },
     ended() {
       show('ended');
@@ -197,11 +204,35 @@
 
   // The program starts while the data still downloads: compiled, it is set up and waits for the
   // data only to unpack it and run, so the two take the time of the longer, not of both.
-  const program = compile(downloads.find((d) => d.name.endsWith('.wasm')));
-  const data = download(downloads.find((d) => d.name.endsWith('.data')));
+  const program = compile(downloads.find((d) => d.name === 'velmora.wasm'));
+  const data = download(downloads.find((d) => d.name === 'velmora.data'));
   Promise.all([program, data.whole]).then(() => {
     $('status').textContent = 'Spouštím hru…';
   }).catch((e) => fail(e.message));
+
+  // The rest of the data (all the first screen does not read) comes beside them; once it and the
+  // program are in, its files are made and the game told. Input before that waits in the game,
+  // and a line at the top says why.
+  const rest = download(downloads.find((d) => d.name === 'velmora-rest.data'));
+  let runtimeUp;
+  const runtime = new Promise((resolve) => { runtimeUp = resolve; });
+  Promise.all([rest.whole, runtime]).then(() => {
+    for (const f of restFiles) {
+      const slash = f.name.lastIndexOf('/');
+      window.Module.FS_createPath('/', f.name.slice(1, slash), true, true);
+      window.Module.FS_createDataFile(f.name.slice(0, slash), f.name.slice(slash + 1),
+        rest.bytes.subarray(f.start, f.end), true, true, true);
+    }
+    restIn = true;
+    $('waiting').hidden = true;
+    window.Module.ccall('velmora_web_data_ready', null, [], []);
+    for (const [name, value] of heldForGame.splice(0)) toGame(name, value);
+  }).catch((e) => fail(e.message));
+  for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+    window.addEventListener(type, () => {
+      if (!restIn && !failed && window.velmoraFirstFrame) $('waiting').hidden = false;
+    }, true);
+  }
 
   window.Module = {
     canvas: $('canvas'),
@@ -222,6 +253,9 @@
     preInit() {
       window.Module.addRunDependency('velmora-data');
       data.whole.then(() => window.Module.removeRunDependency('velmora-data'), () => {});
+    },
+    onRuntimeInitialized() {
+      runtimeUp();
     },
     print(line) {
       console.log(line);

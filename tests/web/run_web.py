@@ -60,11 +60,16 @@ def free_port():
 
 
 @contextlib.contextmanager
-def served(folder):
+def served(folder, slow=None, seconds=0):
+    """The folder on 127.0.0.1; with slow, that one file held back for seconds."""
     port = free_port()
-    proc = subprocess.Popen(
-        [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder,
-         str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if slow is None:
+        command = [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                   folder, str(port)]
+    else:
+        command = [sys.executable, os.path.join(HERE, "slow_server.py"), "--directory", folder,
+                   "--port", str(port), "--slow", slow, "--seconds", str(seconds)]
+    proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = time.time() + 10
         while time.time() < deadline:
@@ -472,7 +477,8 @@ def broken_downloads(args, server):
 
     cases = [("velmora.data", missing, "nepodařilo stáhnout"),
              ("velmora.wasm", cut_short, "dorazil jen zčásti"),
-             ("velmora.data", cut_short, "dorazil jen zčásti")]
+             ("velmora.data", cut_short, "dorazil jen zčásti"),
+             ("velmora-rest.data", cut_short, "dorazil jen zčásti")]
     said = []
     for name, breaking, words in cases:
         folder = tempfile.mkdtemp(prefix="velmora-web-broken-")
@@ -492,6 +498,31 @@ def broken_downloads(args, server):
     return "the page says: " + " / ".join(said)
 
 
+def slow_rest(args, server):
+    """The data the first screen does not read comes late: the dialog shows without it, and the
+    answer given meanwhile is taken once it is in, with a line at the top saying what is awaited."""
+    with served(args.folder, slow="velmora-rest.data", seconds=4) as own, chromium() as page:
+        page.open(own.base + "?trace")
+        page.wait_trace(lambda l: rg.time_of(l, "show", "start") is not None, 30, "the dialog")
+        time.sleep(0.3)
+        page.click(*rg.NO_ANSWER)
+        waiting = page.js("const w = document.getElementById('waiting');"
+                          "return !w.hidden && w.textContent")
+        if not waiting or "Načítám hru" not in waiting:
+            raise Failed("no line about the data awaited after the answer: %r" % waiting)
+        if rg.time_of(page.lines(), "show", "Intro") is not None:
+            raise Failed("the intro began before its data was in")
+        lines = page.wait_trace(lambda l: rg.time_of(l, "unload", "Intro") is not None, 30,
+                                "the intro's end, once the data was in")
+        if stack(lines) != ["start", "Hra", "Menu"]:
+            raise Failed("stack %s, not start, Hra, Menu" % stack(lines))
+        if not any(l.split(" ")[1:3] == ["cue", "sound/intro.dat"] for l in lines):
+            raise Failed("no intro cue after the held answer")
+        if not page.js("return document.getElementById('waiting').hidden"):
+            raise Failed("the line about the data stayed")
+        return "answered before the rest of the data: %r shown, then the intro and Menu" % waiting
+
+
 def offline(args, server):
     """After one visit a reload with the server gone still reaches Menu."""
     folder = tempfile.mkdtemp(prefix="velmora-web-offline-")
@@ -505,7 +536,8 @@ def offline(args, server):
             page.wait(lambda: page.driver.execute_async_script(
                 "const done = arguments[arguments.length - 1];"
                 "navigator.serviceWorker.ready.then(() => Promise.all("
-                "['./', 'velmora-page.js', 'velmora.js', 'velmora.wasm', 'velmora.data']"
+                "['./', 'velmora-page.js', 'velmora.js', 'velmora.wasm', 'velmora.data',"
+                " 'velmora-rest.data']"
                 ".map(f => caches.match(f)))).then(r => done(r.every(Boolean)))"),
                 30, "every file in the service worker's cache")
             time.sleep(1.0)
@@ -521,7 +553,7 @@ def offline(args, server):
 
 CHECKS = {"journey": journey, "full-screen": full_screen, "address": address, "touch": touch,
           "crisp": crisp, "no-webassembly": no_webassembly, "no-webgl": no_webgl,
-          "broken-downloads": broken_downloads, "offline": offline}
+          "broken-downloads": broken_downloads, "slow-rest": slow_rest, "offline": offline}
 
 
 def main():

@@ -44,6 +44,31 @@ EM_JS(void, pageKeyboard, (int wanted), {
 });
 // clang-format on
 
+// Set once the page has unpacked the data the first screen does not read; until then the game
+// holds the player's input, its timers and its sound and pointers, which would read it.
+bool restOfDataIn = false;
+
+// Input that needs the rest of the data: pointer, keys, text, fingers. The window's own events
+// (a new size, the pointer leaving) are taken at once.
+bool waitsForData(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // The browser owns the loop: input is handled inside the page's own event handlers, as it comes
@@ -77,6 +102,21 @@ class Loop {
         afterInput();
     }
 
+    // The rest of the data is in: the sound and pointers start, and what the player did
+    // meanwhile is taken in order.
+    void dataIn() {
+        if (ended_) {
+            return;
+        }
+        fe_.startServices();
+        std::vector<SDL_Event> held;
+        held.swap(held_);
+        for (const SDL_Event& e : held) {
+            arrived(e);
+        }
+        afterInput();
+    }
+
   private:
     static int watch(void* self, SDL_Event* e) {
         static_cast<Loop*>(self)->arrived(*e);
@@ -85,6 +125,10 @@ class Loop {
 
     void arrived(const SDL_Event& e) {
         if (ended_) {
+            return;
+        }
+        if (!restOfDataIn && waitsForData(e)) {
+            held_.push_back(e);
             return;
         }
         fe_.startServices();
@@ -136,6 +180,9 @@ class Loop {
     static void wake(void* self) {
         auto* loop = static_cast<Loop*>(self);
         loop->timeout_ = 0;
+        if (!restOfDataIn) {
+            return; // the timers run on once the data is in
+        }
         loop->fe_.startServices();
         loop->afterInput();
     }
@@ -149,7 +196,7 @@ class Loop {
 
     static void servicesDue(void* self) {
         auto* loop = static_cast<Loop*>(self);
-        if (!loop->ended_) {
+        if (!loop->ended_ && restOfDataIn) {
             loop->fe_.startServices();
             loop->settle(); // the pointer the mouse rests on, now that there are pointers
         }
@@ -211,6 +258,7 @@ class Loop {
 
     FrontEnd& fe_;
     std::vector<SDL_Event> deferred_;
+    std::vector<SDL_Event> held_; // input that came before the rest of the data
     std::optional<SDL_Event> fingerDown_;
     bool handling_ = false;
     bool ended_ = false;
@@ -246,6 +294,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void velmora_web_text(const char* utf8) {
     if (velmora::sdl::page != nullptr && utf8 != nullptr) {
         velmora::sdl::page->text(utf8);
+    }
+}
+
+// Called by the page once it has unpacked the rest of the game's data.
+EMSCRIPTEN_KEEPALIVE void velmora_web_data_ready() {
+    velmora::sdl::restOfDataIn = true;
+    if (velmora::sdl::page != nullptr) {
+        velmora::sdl::page->dataIn();
     }
 }
 
