@@ -39,14 +39,27 @@
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('velmora: ' + e));
   }
 
-  const total = downloads.reduce((n, d) => n + d.size, 0);
+  // The bar counts what the game needs to start (the program and the first screen's data); the
+  // line over the game, the rest of the data.
+  const restName = 'velmora-rest.data';
+  let shown;
+  const firstFrameShown = new Promise((resolve) => { shown = resolve; });
   const received = new Map();
-  function progress() {
+  function said(list) {
     let got = 0;
-    for (const n of received.values()) got += n;
-    $('progress').value = total > 0 ? got / total : 0;
-    $('status').textContent = $('waiting').textContent = 'Načítám hru… ' +
-      (got / 1048576).toFixed(1) + ' z ' + (total / 1048576).toFixed(1) + ' MB';
+    let total = 0;
+    for (const d of list) {
+      got += received.get(d.name) || 0;
+      total += d.size;
+    }
+    return [total > 0 ? got / total : 0, 'Načítám hru… ' + (got / 1048576).toFixed(1) + ' z ' +
+      (total / 1048576).toFixed(1) + ' MB'];
+  }
+  function progress() {
+    const [part, text] = said(downloads.filter((d) => d.name !== restName));
+    $('progress').value = part;
+    $('status').textContent = text;
+    $('waiting').textContent = said(downloads.filter((d) => d.name === restName))[1];
   }
 
   async function fetchOk(d) {
@@ -102,10 +115,14 @@
     return bytes.buffer;
   }
 
-  // A download's bytes at once, filled as they arrive, and the promise of them whole.
-  function download(d) {
+  // A download's bytes at once, filled as they arrive, and the promise of them whole; started
+  // now, or once after is settled.
+  function download(d, after = Promise.resolve()) {
     const bytes = new Uint8Array(d.size);
-    return { bytes, whole: fetchOk(d).then((response) => readWhole(response, d, bytes)) };
+    return {
+      bytes,
+      whole: after.then(() => fetchOk(d)).then((response) => readWhole(response, d, bytes)),
+    };
   }
 
   // The program compiles while it downloads, and the browser may keep the compiled code for the
@@ -192,6 +209,7 @@
     firstFrame() {
       window.velmoraFirstFrame = performance.now();
       if (!failed) show(null); // a download that failed meanwhile stays said
+      shown();
     },
     ended() {
       show('ended');
@@ -210,10 +228,10 @@
     $('status').textContent = 'Spouštím hru…';
   }).catch((e) => fail(e.message));
 
-  // The rest of the data (all the first screen does not read) comes beside them; once it and the
-  // program are in, its files are made and the game told. Input before that waits in the game,
-  // and a line at the top says why.
-  const rest = download(downloads.find((d) => d.name === 'velmora-rest.data'));
+  // The rest of the data (all the first screen does not read) is fetched once the first frame
+  // is shown, so that it takes neither bandwidth nor time from it; once it is in, its files are
+  // made and the game told. Input before that waits in the game, and a line at the top says why.
+  const rest = download(downloads.find((d) => d.name === restName), firstFrameShown);
   let runtimeUp;
   const runtime = new Promise((resolve) => { runtimeUp = resolve; });
   Promise.all([rest.whole, runtime]).then(() => {
