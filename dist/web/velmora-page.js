@@ -232,9 +232,7 @@
   // is shown, so that it takes neither bandwidth nor time from it; once it is in, its files are
   // made and the game told. Input before that waits in the game, and a line at the top says why.
   const rest = download(downloads.find((d) => d.name === restName), firstFrameShown);
-  let runtimeUp;
-  const runtime = new Promise((resolve) => { runtimeUp = resolve; });
-  Promise.all([rest.whole, runtime]).then(() => {
+  rest.whole.then(() => {
     for (const f of restFiles) {
       const slash = f.name.lastIndexOf('/');
       window.Module.FS_createPath('/', f.name.slice(1, slash), true, true);
@@ -271,9 +269,6 @@
     preInit() {
       window.Module.addRunDependency('velmora-data');
       data.whole.then(() => window.Module.removeRunDependency('velmora-data'), () => {});
-    },
-    onRuntimeInitialized() {
-      runtimeUp();
     },
     print(line) {
       console.log(line);
