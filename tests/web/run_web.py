@@ -219,11 +219,19 @@ def stack(lines):
     return rg.stack_of(lines)
 
 
-def reach_menu(page, answer, click):
+def cued(lines, *cues):
+    """Whether the trace has one of these cues played."""
+    return any(l.split(" ")[1:3] in [["cue", c] for c in cues] for l in lines)
+
+
+def reach_menu(page, answer, click, answered=lambda: None):
+    """The dialog answered, the intro played to its end and Menu; answered() is called right
+    after the click."""
     page.wait_trace(lambda l: rg.time_of(l, "show", "start") is not None, 30, "the dialog")
     time.sleep(0.3)
     click(*answer)
-    lines = page.wait_trace(lambda l: rg.time_of(l, "unload", "Intro") is not None, 20,
+    answered()
+    lines = page.wait_trace(lambda l: rg.time_of(l, "unload", "Intro") is not None, 30,
                             "the intro's end")
     if stack(lines) != ["start", "Hra", "Menu"]:
         raise Failed("stack %s, not start, Hra, Menu" % stack(lines))
@@ -257,7 +265,7 @@ def journey(args, server):
         if page.js("return document.title") != title:
             raise Failed("the page's title became " + repr(page.js("return document.title")))
         lines = reach_menu(page, rg.NO_ANSWER, page.click)
-        if not any(l.split(" ")[1:3] == ["cue", "sound/intro.dat"] for l in lines):
+        if not cued(lines, "sound/intro.dat"):
             raise Failed("no intro cue after the answer")
         # The cue is heard: the sound device is open on Web Audio, woken by the click.
         sound = page.js("const s = window.Module.SDL2;"
@@ -292,8 +300,7 @@ def journey(args, server):
         else:
             raise Failed("the fight did not end")
         lines = page.lines()
-        if not any(l.split(" ")[1:3] in (["cue", "sound/win1.dat"], ["cue", "sound/win2.dat"])
-                   for l in lines):
+        if not cued(lines, "sound/win1.dat", "sound/win2.dat"):
             raise Failed("no victory cue after the fight")
         time.sleep(0.5)
         page.mouse("mouseMoved", 1023, 767)
@@ -499,28 +506,37 @@ def broken_downloads(args, server):
 
 
 def slow_rest(args, server):
-    """The data the first screen does not read comes late: the dialog shows without it, and the
-    answer given meanwhile is taken once it is in, with a line at the top saying what is awaited."""
+    """The data the first screen does not read comes late: the dialog shows without it, the
+    pointer crossing the canvas and the answer given meanwhile are taken once it is in, with a
+    line at the top saying what is awaited, and nothing the rest holds is looked for before."""
     with served(args.folder, slow="velmora-rest.data", seconds=4) as own, chromium() as page:
         page.open(own.base + "?trace")
-        page.wait_trace(lambda l: rg.time_of(l, "show", "start") is not None, 30, "the dialog")
-        time.sleep(0.3)
-        page.click(*rg.NO_ANSWER)
-        waiting = page.js("const w = document.getElementById('waiting');"
-                          "return !w.hidden && w.textContent")
-        if not waiting or "Načítám hru" not in waiting:
-            raise Failed("no line about the data awaited after the answer: %r" % waiting)
-        if rg.time_of(page.lines(), "show", "Intro") is not None:
+        page.first_frame()
+        for x, y in ((500, 400), (1030, 800), (500, 400)):  # onto the canvas, off it, back
+            page.mouse("mouseMoved", x, y)
+            time.sleep(0.1)
+        said = {}
+
+        def meanwhile():
+            said["waiting"] = page.js("const w = document.getElementById('waiting');"
+                                      "return !w.hidden && w.textContent")
+            said["intro"] = rg.time_of(page.lines(), "show", "Intro")
+
+        lines = reach_menu(page, rg.NO_ANSWER, page.click, meanwhile)
+        if not said["waiting"] or "Načítám hru" not in said["waiting"]:
+            raise Failed("no line about the data awaited after the answer: %r" % said["waiting"])
+        if said["intro"] is not None:
             raise Failed("the intro began before its data was in")
-        lines = page.wait_trace(lambda l: rg.time_of(l, "unload", "Intro") is not None, 30,
-                                "the intro's end, once the data was in")
-        if stack(lines) != ["start", "Hra", "Menu"]:
-            raise Failed("stack %s, not start, Hra, Menu" % stack(lines))
-        if not any(l.split(" ")[1:3] == ["cue", "sound/intro.dat"] for l in lines):
+        if not cued(lines, "sound/intro.dat"):
             raise Failed("no intro cue after the held answer")
         if not page.js("return document.getElementById('waiting').hidden"):
             raise Failed("the line about the data stayed")
-        return "answered before the rest of the data: %r shown, then the intro and Menu" % waiting
+        missing = [l["message"] for l in page.driver.get_log("browser")
+                   if "velmora: cannot use" in l["message"]]
+        if missing:
+            raise Failed("looked for before the data was in: " + missing[0])
+        return ("answered before the rest of the data: %r shown, then the intro and Menu"
+                % said["waiting"])
 
 
 def offline(args, server):

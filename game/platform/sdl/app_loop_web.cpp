@@ -3,7 +3,6 @@
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
-#include <emscripten/html5.h>
 
 #include <SDL.h>
 
@@ -44,8 +43,9 @@ EM_JS(void, pageKeyboard, (int wanted), {
 });
 // clang-format on
 
-// Set once the page has unpacked the data the first screen does not read; until then the game
-// holds the player's input, its timers and its sound and pointers, which would read it.
+// Set once the page has unpacked the data the first screen does not read, which it fetches only
+// once the first frame is shown; until then the game holds the player's input, its timers and
+// its sound and pointers, which would read it.
 bool restOfDataIn = false;
 
 // Input that needs the rest of the data: pointer, keys, text, fingers. The window's own events
@@ -88,7 +88,6 @@ class Loop {
         if (ended_) {
             return;
         }
-        fe_.startServices();
         fe_.game_->ui().textInput(utf8);
         afterInput();
     }
@@ -97,13 +96,12 @@ class Loop {
         if (ended_) {
             return;
         }
-        fe_.startServices();
         fe_.game_->ui().key(k);
         afterInput();
     }
 
-    // The rest of the data is in: the sound and pointers start, and what the player did
-    // meanwhile is taken in order.
+    // The rest of the data is in: the sound and pointers start (the first frame is out by now),
+    // and what the player did meanwhile is taken in order.
     void dataIn() {
         if (ended_) {
             return;
@@ -131,7 +129,6 @@ class Loop {
             held_.push_back(e);
             return;
         }
-        fe_.startServices();
         if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEBUTTONDOWN) {
             touched_ = e.button.which == SDL_TOUCH_MOUSEID;
         }
@@ -183,23 +180,7 @@ class Loop {
         if (!restOfDataIn) {
             return; // the timers run on once the data is in
         }
-        loop->fe_.startServices();
         loop->afterInput();
-    }
-
-    // The first frame is shown by the browser once this task ends: the services start in a task
-    // after that frame, or with the first input, whichever comes first.
-    static EM_BOOL framed(double, void* self) {
-        emscripten_set_timeout(&Loop::servicesDue, 0, self);
-        return EM_FALSE;
-    }
-
-    static void servicesDue(void* self) {
-        auto* loop = static_cast<Loop*>(self);
-        if (!loop->ended_ && restOfDataIn) {
-            loop->fe_.startServices();
-            loop->settle(); // the pointer the mouse rests on, now that there are pointers
-        }
     }
 
     // Draws what changed, then sleeps until the next deadline, or until input alone.
@@ -212,7 +193,6 @@ class Loop {
             fe_.present();
             if (first && !fe_.firstFramePending_) {
                 pageFirstFrame();
-                emscripten_request_animation_frame(&Loop::framed, this);
             }
         }
         if (ui.ended()) {
