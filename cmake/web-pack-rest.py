@@ -20,7 +20,6 @@ def main():
         rel = os.path.relpath(folder, assets)
         if rel == ".":
             dirs[:] = [d for d in dirs if d not in skipped]
-        dirs.sort()
         for name in names:
             if not name.endswith(".md") and rel != ".":
                 files.append(os.path.join(rel, name))

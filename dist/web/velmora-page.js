@@ -55,11 +55,13 @@
     return [total > 0 ? got / total : 0, 'Načítám hru… ' + (got / 1048576).toFixed(1) + ' z ' +
       (total / 1048576).toFixed(1) + ' MB'];
   }
+  const toStart = downloads.filter((d) => d.name !== restName);
+  const restOnly = downloads.filter((d) => d.name === restName);
   function progress() {
-    const [part, text] = said(downloads.filter((d) => d.name !== restName));
+    const [part, text] = said(toStart);
     $('progress').value = part;
     $('status').textContent = text;
-    $('waiting').textContent = said(downloads.filter((d) => d.name === restName))[1];
+    $('waiting').textContent = said(restOnly)[1];
   }
 
   async function fetchOk(d) {
@@ -165,12 +167,8 @@
   const field = $('keyboard');
   const editingKeys = { Backspace: 0, Delete: 1, ArrowLeft: 2, ArrowRight: 3, Home: 4, End: 5 };
   const sentinel = ' '; // something to delete, so a touch keyboard's backspace is an input
-  const heldForGame = []; // typed before the rest of the data was in, given to the game after it
-  let restIn = false;
   function toGame(name, value) {
-    if (!restIn) {
-      heldForGame.push([name, value]);
-    } else if (window.Module && window.Module.calledRun) {
+    if (window.Module && window.Module.calledRun) {
       window.Module.ccall(name, null, [typeof value === 'string' ? 'string' : 'number'], [value]);
     }
   }
@@ -232,6 +230,7 @@
   // is shown, so that it takes neither bandwidth nor time from it; once it is in, its files are
   // made and the game told. Input before that waits in the game, and a line at the top says why.
   const rest = download(downloads.find((d) => d.name === restName), firstFrameShown);
+  let restIn = false;
   rest.whole.then(() => {
     for (const f of restFiles) {
       const slash = f.name.lastIndexOf('/');
@@ -242,7 +241,6 @@
     restIn = true;
     $('waiting').hidden = true;
     window.Module.ccall('velmora_web_data_ready', null, [], []);
-    for (const [name, value] of heldForGame.splice(0)) toGame(name, value);
   }).catch((e) => fail(e.message));
   for (const type of ['pointerdown', 'touchstart', 'keydown']) {
     window.addEventListener(type, () => {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace velmora::sdl {
@@ -42,11 +44,6 @@ EM_JS(void, pageKeyboard, (int wanted), {
     }
 });
 // clang-format on
-
-// Set once the page has unpacked the data the first screen does not read, which it fetches only
-// once the first frame is shown; until then the game holds the player's input, its timers and
-// its sound and pointers, which would read it.
-bool restOfDataIn = false;
 
 // Input that needs the rest of the data: pointer, keys, text, fingers. The window's own events
 // (a new size, the pointer leaving) are taken at once.
@@ -84,8 +81,13 @@ class Loop {
         settle();
     }
 
+    // Text and editing keys from the page's field (a touch keyboard).
     void text(const char* utf8) {
         if (ended_) {
+            return;
+        }
+        if (!dataIn_) {
+            held_.emplace_back(std::string(utf8));
             return;
         }
         fe_.game_->ui().textInput(utf8);
@@ -96,21 +98,32 @@ class Loop {
         if (ended_) {
             return;
         }
+        if (!dataIn_) {
+            held_.emplace_back(k);
+            return;
+        }
         fe_.game_->ui().key(k);
         afterInput();
     }
 
     // The rest of the data is in: the sound and pointers start (the first frame is out by now),
-    // and what the player did meanwhile is taken in order.
+    // and what the player did meanwhile is taken in the order it came.
     void dataIn() {
+        dataIn_ = true;
         if (ended_) {
             return;
         }
         fe_.startServices();
-        std::vector<SDL_Event> held;
+        std::vector<Held> held;
         held.swap(held_);
-        for (const SDL_Event& e : held) {
-            arrived(e);
+        for (const Held& h : held) {
+            if (const auto* e = std::get_if<SDL_Event>(&h)) {
+                arrived(*e);
+            } else if (const auto* typed = std::get_if<std::string>(&h)) {
+                text(typed->c_str());
+            } else {
+                key(std::get<Key>(h));
+            }
         }
         afterInput();
     }
@@ -125,8 +138,8 @@ class Loop {
         if (ended_) {
             return;
         }
-        if (!restOfDataIn && waitsForData(e)) {
-            held_.push_back(e);
+        if (!dataIn_ && waitsForData(e)) {
+            held_.emplace_back(e);
             return;
         }
         if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEBUTTONDOWN) {
@@ -177,7 +190,7 @@ class Loop {
     static void wake(void* self) {
         auto* loop = static_cast<Loop*>(self);
         loop->timeout_ = 0;
-        if (!restOfDataIn) {
+        if (!loop->dataIn_) {
             return; // the timers run on once the data is in
         }
         loop->afterInput();
@@ -238,7 +251,12 @@ class Loop {
 
     FrontEnd& fe_;
     std::vector<SDL_Event> deferred_;
-    std::vector<SDL_Event> held_; // input that came before the rest of the data
+    // Set once the page has unpacked the data the first screen does not read, which it fetches
+    // only once the first frame is shown; until then the game holds the player's input (here),
+    // its timers and its sound and pointers, which would read it.
+    bool dataIn_ = false;
+    using Held = std::variant<SDL_Event, std::string, Key>;
+    std::vector<Held> held_; // input that came before the rest of the data, in order
     std::optional<SDL_Event> fingerDown_;
     bool handling_ = false;
     bool ended_ = false;
@@ -279,7 +297,6 @@ EMSCRIPTEN_KEEPALIVE void velmora_web_text(const char* utf8) {
 
 // Called by the page once it has unpacked the rest of the game's data.
 EMSCRIPTEN_KEEPALIVE void velmora_web_data_ready() {
-    velmora::sdl::restOfDataIn = true;
     if (velmora::sdl::page != nullptr) {
         velmora::sdl::page->dataIn();
     }
