@@ -24,7 +24,7 @@ TEST(HeroSheet, AtLoadBeforeCharacterCreation) {
         EXPECT_EQ(sheet.get(field), value) << controlName(field);
     }
     EXPECT_EQ(sheet.jmeno(), "");
-    EXPECT_FALSE(sheet.check1());
+    EXPECT_FALSE(sheet.hasAxe());
     EXPECT_FALSE(sheet.checksmrt());
     for (const char* item : {"mec", "mec2", "mec3", "stit", "stit2", "stit3"}) {
         EXPECT_FALSE(sheet.equipmentShown(item)) << item;

@@ -129,7 +129,7 @@ TEST(Places, FirstVisitGivesRewardsAndShowsTheMarkerAsTheFightStarts) {
         EXPECT_EQ(sheet.get(Field::utok), before.fields[4] + r.utok);
         EXPECT_EQ(sheet.get(Field::opasekzdravi), before.fields[9] + r.opasekzdravi);
         EXPECT_EQ(sheet.get(Field::opasekmana), before.fields[10] + r.opasekmana);
-        EXPECT_EQ(sheet.check1(), r.axe);
+        EXPECT_EQ(sheet.hasAxe(), r.axe);
         EXPECT_EQ(sheet.checksmrt(), r.smrt);
         for (const char* item : {"mec3", "stit3"}) {
             EXPECT_EQ(sheet.equipmentShown(item), r.equipment == item) << item;

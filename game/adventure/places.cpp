@@ -84,7 +84,7 @@ void giveReward(Game& game, const Reward& r) {
         sheet.add(Field::opasekmana, r.opasekmana);
     }
     if (r.axe) {
-        sheet.setCheck1();
+        sheet.giveAxe();
     }
     if (r.smrt) {
         sheet.setChecksmrt();
@@ -118,7 +118,7 @@ void revisit(Game& game, const Place& place, script::Approach approach) {
         break;
     }
     HeroSheet sheet = game.sheet();
-    const auto* page = script::revisitPage(script::pagesOf(place.name), approach, sheet.check1());
+    const auto* page = script::revisitPage(script::pagesOf(place.name), approach, sheet.hasAxe());
     if (page != nullptr) {
         openRevisit(game, script::withHeroName(*page, sheet.jmeno()));
     }

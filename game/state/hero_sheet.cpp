@@ -49,11 +49,11 @@ void HeroSheet::setJmeno(std::string name) {
     hra_.setText("jmeno", std::move(name));
 }
 
-bool HeroSheet::check1() const {
+bool HeroSheet::hasAxe() const {
     return hra_.checked("Check1");
 }
 
-void HeroSheet::setCheck1() {
+void HeroSheet::giveAxe() {
     hra_.setChecked("Check1", true);
 }
 

@@ -42,8 +42,9 @@ class HeroSheet {
     const std::string& jmeno() const;
     void setJmeno(std::string name);
 
-    bool check1() const;
-    void setCheck1();
+    // Whether the axe was found: the map's check box "Check1".
+    bool hasAxe() const;
+    void giveAxe();
     bool checksmrt() const;
     void setChecksmrt();
 

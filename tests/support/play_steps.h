@@ -58,7 +58,7 @@ inline SheetSnapshot snapshot(Harness& h) {
         out.fields.push_back(s.get(f));
     }
     out.name = s.jmeno();
-    out.axe = s.check1();
+    out.axe = s.hasAxe();
     out.smrt = s.checksmrt();
     for (const char* p : {"mec", "mec2", "mec3", "stit", "stit2", "stit3"}) {
         out.equipment.push_back(s.equipmentShown(p));
