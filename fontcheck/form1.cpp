@@ -2,11 +2,10 @@
 #include "form1.h"
 
 #include "checked_image.h"
-#include "texts.h"
+#include "report.h"
 
 #include <cmath>
-#include <cstdio>
-#include <utility>
+#include <string>
 
 namespace glyfotest {
 
@@ -18,17 +17,10 @@ constexpr int maxSampleSide = 4096;
 constexpr std::size_t maxIconBytes = 1u << 20;
 constexpr int maxIconSide = 256;
 
-constexpr FaceChoice msSansBold8{"MS Sans Serif", 8.25, true};
-constexpr FaceChoice msSansBold12{"MS Sans Serif", 12.0, true};
-constexpr FaceChoice msSans13{"MS Sans Serif", 13.5, false};
-constexpr FaceChoice msSans17{"MS Sans Serif", 17.25, false};
-constexpr FaceChoice lincoln18{"Lincoln", 18.0, false};
-
-// The frame around the test line and the samples.
-constexpr int frameX = 5;
-constexpr int frameY = 140;
-constexpr int frameW = 401;
-constexpr int frameH = 151;
+// The window's own face. "Arial" and "Helvetica" reach fontconfig's metric-compatible faces
+// (Liberation Sans, Nimbus Sans), whose widths let the long texts wrap inside their boxes as
+// designed; without them fontconfig's sans-serif face is used.
+constexpr std::string_view windowFamily = "Arial,Helvetica,sans-serif";
 
 constexpr const char* css = R"(
 label.opaque { background-color: @theme_bg_color; }
@@ -39,19 +31,40 @@ std::string owned(std::string_view text) {
     return std::string(text);
 }
 
-GtkWidget* label(std::string_view text, const FaceChoice& font, bool wraps) {
-    GtkWidget* widget = gtk_label_new(owned(text).c_str());
-    GtkLabel* lbl = GTK_LABEL(widget);
-    gtk_label_set_xalign(lbl, 0.0F);
-    gtk_label_set_yalign(lbl, 0.0F);
-    if (wraps) {
-        gtk_label_set_line_wrap(lbl, TRUE);
-        gtk_label_set_line_wrap_mode(lbl, PANGO_WRAP_WORD);
-    }
+// Sizes are turned into absolute pixel sizes, so a desktop's own font scaling cannot move the
+// text out of the fixed layout.
+FontDescriptionPtr fontDescription(const FaceChoice& font) {
+    FontDescriptionPtr desc(pango_font_description_new());
+    const std::string_view family = font.family.empty() ? windowFamily : font.family;
+    pango_font_description_set_family(desc.get(), owned(family).c_str());
+    pango_font_description_set_weight(desc.get(),
+                                      font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc.get(), PANGO_STYLE_NORMAL);
+    const double pixels = font.points * 96.0 / 72.0;
+    pango_font_description_set_absolute_size(desc.get(), std::round(pixels * PANGO_SCALE));
+    return desc;
+}
+
+void setFace(GtkLabel* label, const FaceChoice& font) {
     AttrListPtr attrs(pango_attr_list_new());
     auto desc = fontDescription(font);
     pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(desc.get()));
-    gtk_label_set_attributes(lbl, attrs.get());
+    gtk_label_set_attributes(label, attrs.get());
+}
+
+GtkWidget* label(const ControlRow& row) {
+    GtkWidget* widget = gtk_label_new(owned(row.text).c_str());
+    GtkLabel* lbl = GTK_LABEL(widget);
+    gtk_label_set_xalign(lbl, 0.0F);
+    gtk_label_set_yalign(lbl, 0.0F);
+    if (row.sizing == Sizing::wrapped) {
+        gtk_label_set_line_wrap(lbl, TRUE);
+        gtk_label_set_line_wrap_mode(lbl, PANGO_WRAP_WORD);
+    }
+    setFace(lbl, row.face);
+    if (row.sizing != Sizing::text) {
+        gtk_widget_set_size_request(widget, row.size.w, row.size.h);
+    }
     return widget;
 }
 
@@ -66,17 +79,6 @@ GtkWidget* clipBox(GtkWidget* child, int width, int height) {
 }
 
 } // namespace
-
-FontDescriptionPtr fontDescription(const FaceChoice& font) {
-    FontDescriptionPtr desc(pango_font_description_new());
-    pango_font_description_set_family(desc.get(), owned(font.family).c_str());
-    pango_font_description_set_weight(desc.get(),
-                                      font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc.get(), PANGO_STYLE_NORMAL);
-    const double pixels = font.points * 96.0 / 72.0;
-    pango_font_description_set_absolute_size(desc.get(), std::round(pixels * PANGO_SCALE));
-    return desc;
-}
 
 Form1::Form1(const std::optional<std::filesystem::path>& dataDir) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -102,70 +104,36 @@ Form1::Form1(const std::optional<std::filesystem::path>& dataDir) {
     // Anything that would reach past the client area (a wide substitute face
     // in an auto-sized label) is cut off instead of growing the window.
     fixed_ = gtk_fixed_new();
-    gtk_widget_set_size_request(fixed_, formWidth, formHeight);
-    GtkWidget* body = clipBox(fixed_, formWidth, formHeight);
+    gtk_widget_set_size_request(fixed_, formSize.w, formSize.h);
+    GtkWidget* body = clipBox(fixed_, formSize.w, formSize.h);
     g_signal_connect(fixed_, "draw", G_CALLBACK(drawFrame), nullptr);
     gtk_container_add(GTK_CONTAINER(window), body);
 
-    GtkWidget* l1 = label(text::label1, defaultFont, true);
-    gtk_widget_set_size_request(l1, 391, 41);
-    put("Label1", l1, clipBox(l1, 391, 41), 5, 5);
-
-    GtkWidget* l2 = label(text::label2, msSansBold8, false);
-    gtk_widget_set_size_request(l2, 96, 16);
-    style(l2, "opaque");
-    put("Label2", l2, l2, 5, 50);
-
-    GtkWidget* l3 = label(text::label3, defaultFont, true);
-    gtk_widget_set_size_request(l3, 391, 56);
-    style(l3, "opaque");
-    put("Label3", l3, clipBox(l3, 391, 56), 5, 65);
-
-    GtkWidget* l9 = label(text::label9, msSansBold12, false);
-    gtk_widget_set_size_request(l9, 41, 21);
-    put("Label9", l9, l9, 185, 120);
-
-    GtkWidget* l4 = label(text::label4, lincoln18, false);
-    gtk_widget_set_tooltip_text(l4, owned(text::label4_tip).c_str());
-    put("Label4", l4, l4, 15, 143);
-
-    GtkWidget* l7 = label(text::label7, defaultFont, false);
-    put("Label7", l7, l7, 18, 175);
-
-    GtkWidget* l8 = label(text::label8, defaultFont, false);
-    put("Label8", l8, l8, 15, 190);
-
-    std::optional<std::filesystem::path> sample1;
-    std::optional<std::filesystem::path> sample2;
-    if (dataDir) {
-        sample1 = *dataDir / "Glyfotest" / "Picture1.jpg";
-        sample2 = *dataDir / "Glyfotest" / "Picture2.jpg";
+    for (const ControlRow& row : controls) {
+        GtkWidget* widget = nullptr;
+        switch (row.kind) {
+        case Kind::label:
+            widget = label(row);
+            break;
+        case Kind::picture:
+            widget = picture(row, dataDir);
+            break;
+        case Kind::button:
+            widget = button(row);
+            break;
+        }
+        gtk_widget_set_name(widget, owned(row.name).c_str());
+        if (!row.tip.empty()) {
+            gtk_widget_set_tooltip_text(widget, owned(row.tip).c_str());
+        }
+        if (row.opaque) {
+            style(widget, "opaque");
+        }
+        GtkWidget* placed =
+            row.sizing == Sizing::wrapped ? clipBox(widget, row.size.w, row.size.h) : widget;
+        gtk_fixed_put(GTK_FIXED(fixed_), placed, row.at.x, row.at.y);
+        controls_.push_back({row.name, widget, placed});
     }
-    GtkWidget* p1 = picture(sample1);
-    gtk_widget_set_tooltip_text(p1, owned(text::picture1_tip).c_str());
-    put("Picture1", p1, p1, 10, 210);
-
-    GtkWidget* p2 = picture(sample2);
-    gtk_widget_set_tooltip_text(p2, owned(text::picture2_tip).c_str());
-    put("Picture2", p2, p2, 210, 210);
-
-    GtkWidget* l5 = label(text::label5, msSans13, false);
-    put("Label5", l5, l5, 100, 265);
-
-    GtkWidget* l6 = label(text::label6, msSans17, false);
-    put("Label6", l6, l6, 300, 265);
-
-    GtkWidget* ok = gtk_button_new_with_label(owned(text::command1).c_str());
-    GtkWidget* okLabel = gtk_bin_get_child(GTK_BIN(ok));
-    AttrListPtr attrs(pango_attr_list_new());
-    auto desc = fontDescription(defaultFont);
-    pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(desc.get()));
-    gtk_label_set_attributes(GTK_LABEL(okLabel), attrs.get());
-    gtk_widget_set_size_request(ok, 101, 31);
-    gtk_widget_set_tooltip_text(ok, owned(text::command1_tip).c_str());
-    style(ok, "ok");
-    g_signal_connect(ok, "clicked", G_CALLBACK(onOk), this);
-    put("Command1", ok, ok, 160, 300);
 }
 
 Form1::~Form1() {
@@ -196,12 +164,6 @@ void Form1::show() {
     gtk_widget_show_all(window_.get());
 }
 
-void Form1::put(std::string name, GtkWidget* widget, GtkWidget* placed, int x, int y) {
-    gtk_widget_set_name(widget, name.c_str());
-    gtk_fixed_put(GTK_FIXED(fixed_), placed, x, y);
-    controls_.push_back({std::move(name), widget, placed});
-}
-
 void Form1::style(GtkWidget* widget, const char* cssClass) {
     GtkStyleContext* context = gtk_widget_get_style_context(widget);
     gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(css_.get()),
@@ -209,19 +171,31 @@ void Form1::style(GtkWidget* widget, const char* cssClass) {
     gtk_style_context_add_class(context, cssClass);
 }
 
-GtkWidget* Form1::picture(const std::optional<std::filesystem::path>& file) {
-    if (file) {
+GtkWidget* Form1::button(const ControlRow& row) {
+    GtkWidget* ok = gtk_button_new_with_label(owned(row.text).c_str());
+    setFace(GTK_LABEL(gtk_bin_get_child(GTK_BIN(ok))), row.face);
+    gtk_widget_set_size_request(ok, row.size.w, row.size.h);
+    style(ok, "ok");
+    g_signal_connect(ok, "clicked", G_CALLBACK(onOk), this);
+    return ok;
+}
+
+GtkWidget* Form1::picture(const ControlRow& row,
+                          const std::optional<std::filesystem::path>& dataDir) {
+    if (dataDir) {
+        const auto file =
+            *dataDir / "Glyfotest" / ("Picture" + std::to_string(row.sample) + ".jpg");
         std::string problem;
         GObjectPtr<GdkPixbuf> pixbuf =
-            loadCheckedImage(*file, maxSampleBytes, maxSampleSide, problem);
+            loadCheckedImage(file, maxSampleBytes, maxSampleSide, problem);
         if (pixbuf) {
             return gtk_image_new_from_pixbuf(pixbuf.get());
         }
-        std::fprintf(stderr, "Glyfotest: cannot use %s (%s)\n", file->c_str(), problem.c_str());
+        report("cannot use " + file.string() + " (" + problem + ")");
     }
     // Without its sample the picture keeps its place as an empty box.
     GtkWidget* empty = gtk_image_new();
-    gtk_widget_set_size_request(empty, 192, 55);
+    gtk_widget_set_size_request(empty, row.size.w, row.size.h);
     return empty;
 }
 
@@ -233,7 +207,7 @@ void Form1::loadIcon(const std::optional<std::filesystem::path>& dataDir) {
     std::string problem;
     GObjectPtr<GdkPixbuf> icon = loadCheckedImage(file, maxIconBytes, maxIconSide, problem);
     if (!icon) {
-        std::fprintf(stderr, "Glyfotest: cannot use %s (%s)\n", file.c_str(), problem.c_str());
+        report("cannot use " + file.string() + " (" + problem + ")");
         return;
     }
     gtk_window_set_icon(window(), icon.get());
@@ -248,7 +222,7 @@ gboolean Form1::drawFrame(GtkWidget* widget, cairo_t* cr, gpointer) {
     gdk_cairo_set_source_rgba(cr, &colour);
     cairo_set_line_width(cr, 1.0);
     // Half-pixel offsets put the one-pixel line exactly on the frame's pixels.
-    cairo_rectangle(cr, frameX + 0.5, frameY + 0.5, frameW - 1, frameH - 1);
+    cairo_rectangle(cr, frameAt.x + 0.5, frameAt.y + 0.5, frameSize.w - 1, frameSize.h - 1);
     cairo_stroke(cr);
     return FALSE; // the children are drawn over the frame
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "form_table.h"
 #include "gobject_ptr.h"
 
 #include <gtk/gtk.h>
@@ -12,27 +13,6 @@
 #include <vector>
 
 namespace glyfotest {
-
-// Client-area size of the window, in pixels.
-inline constexpr int formWidth = 411;
-inline constexpr int formHeight = 338;
-
-// A face as the form asks for it. Sizes are in points at 96 dpi and are turned
-// into absolute pixel sizes, so a desktop's own font scaling cannot move the
-// text out of the fixed layout.
-struct FaceChoice {
-    std::string_view family;
-    double points;
-    bool bold;
-};
-
-// The window's own font, used by every control that names none. "Arial" and
-// "Helvetica" reach fontconfig's metric-compatible faces (Liberation Sans,
-// Nimbus Sans), whose widths let the long texts wrap inside their boxes as
-// designed; without them fontconfig's sans-serif face is used.
-inline constexpr FaceChoice defaultFont{"Arial,Helvetica,sans-serif", 8.25, false};
-
-FontDescriptionPtr fontDescription(const FaceChoice& font);
 
 // The font-check window. Building it needs an initialised GTK; showing it is
 // left to the caller. Closing it (Ok or the close box) destroys the window and
@@ -60,14 +40,14 @@ class Form1 {
 
   private:
     struct Control {
-        std::string name;
+        std::string_view name;
         GtkWidget* widget;
         GtkWidget* placed;
     };
 
-    void put(std::string name, GtkWidget* widget, GtkWidget* placed, int x, int y);
+    GtkWidget* button(const ControlRow& row);
     void style(GtkWidget* widget, const char* cssClass);
-    GtkWidget* picture(const std::optional<std::filesystem::path>& file);
+    GtkWidget* picture(const ControlRow& row, const std::optional<std::filesystem::path>& dataDir);
     void loadIcon(const std::optional<std::filesystem::path>& dataDir);
 
     static gboolean drawFrame(GtkWidget* widget, cairo_t* cr, gpointer);

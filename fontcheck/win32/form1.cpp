@@ -19,6 +19,14 @@ constexpr int tipShowMs = 15000;
 // The layout's own dpi: the sizes in form_table.h are pixels at 100 %.
 constexpr int layoutDpi = 96;
 
+// The window's own face: the dialog face of the original's days.
+constexpr std::string_view windowFamily = "MS Sans Serif";
+
+constexpr int iconResource = 1;
+// A picture's bitmap: this plus its sample's number (glyfotest_samples.rc, 101 and 102).
+constexpr int sampleResources = 100;
+constexpr int okCommand = 1; // IDOK
+
 // A function of user32 that older Windows lacks, looked up instead of imported so that the
 // program still starts there. Null where it is missing.
 template <typename Function> Function user32Function(const char* name) {
@@ -90,7 +98,7 @@ Form1::Form1(HINSTANCE instance) : instance_(instance) {
     RegisterClassExW(&wc);
 
     // Made at the layout's size and brought to the monitor's scale once it exists.
-    const RECT r = windowRectFor({0, 0, formWidth, formHeight}, windowStyle, layoutDpi);
+    const RECT r = windowRectFor({0, 0, formSize.w, formSize.h}, windowStyle, layoutDpi);
     const std::wstring caption = widen(text::caption);
     window_ =
         CreateWindowExW(0, windowClass, caption.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -109,7 +117,7 @@ void Form1::resizeClientArea(const RECT* suggested) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    const RECT r = windowRectFor({0, 0, scaled(formWidth), scaled(formHeight)}, windowStyle, dpi_);
+    const RECT r = windowRectFor({0, 0, scaled(formSize.w), scaled(formSize.h)}, windowStyle, dpi_);
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
@@ -136,7 +144,7 @@ HFONT Form1::font(const FaceChoice& choice) {
     }
     // Asked for by name only: where Lincoln is not installed, the system's font mapper puts
     // its substitute in, which is exactly what the window is there to show.
-    const std::wstring face(choice.face);
+    const std::wstring face = widen(choice.family.empty() ? windowFamily : choice.family);
     FontPtr handle(CreateFontW(fontHeight(choice.points, dpi_), 0, 0, 0,
                                choice.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -156,13 +164,14 @@ void Form1::createControls() {
     for (const ControlRow& c : controls) {
         const std::wstring text = widen(c.text);
         HWND control = nullptr;
-        const int x = scaled(c.x);
-        const int y = scaled(c.y);
-        int w = scaled(c.w);
-        int h = scaled(c.h);
-        HFONT face = font(c.font);
+        const int x = scaled(c.at.x);
+        const int y = scaled(c.at.y);
+        int w = scaled(c.size.w);
+        int h = scaled(c.size.h);
+        HFONT face = font(c.face);
         if (c.kind == Kind::label) {
-            if (c.fitText) {
+            const bool fitText = c.sizing == Sizing::text;
+            if (fitText) {
                 // Sized to the text in the face the system really gave.
                 HDC dc = GetDC(window_);
                 HGDIOBJ old = SelectObject(dc, face);
@@ -173,7 +182,8 @@ void Form1::createControls() {
                 w = size.cx;
                 h = size.cy;
             }
-            const DWORD wrap = c.fitText ? SS_LEFTNOWORDWRAP : SS_LEFT;
+            // Both box sizings wrap here: a static control breaks what does not fit its box.
+            const DWORD wrap = fitText ? SS_LEFTNOWORDWRAP : SS_LEFT;
             control = CreateWindowExW(0, L"STATIC", text.c_str(),
                                       WS_CHILD | WS_VISIBLE | wrap | SS_NOPREFIX | SS_NOTIFY, x, y,
                                       w, h, window_, nullptr, instance_, nullptr);
@@ -182,8 +192,8 @@ void Form1::createControls() {
                                       WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_NOTIFY, x, y, w, h,
                                       window_, nullptr, instance_, nullptr);
             // The sample at the control's size: a picture, stretched like one.
-            BitmapPtr bitmap(static_cast<HBITMAP>(
-                LoadImageW(instance_, MAKEINTRESOURCEW(c.bitmap), IMAGE_BITMAP, w, h, 0)));
+            BitmapPtr bitmap(static_cast<HBITMAP>(LoadImageW(
+                instance_, MAKEINTRESOURCEW(sampleResources + c.sample), IMAGE_BITMAP, w, h, 0)));
             SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP,
                          reinterpret_cast<LPARAM>(bitmap.get()));
             bitmaps_.push_back(std::move(bitmap));
@@ -195,7 +205,8 @@ void Form1::createControls() {
         }
         controls_.push_back(control);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(face), FALSE);
-        if (c.transparent) {
+        // Every other label shows the window's painting (the frame) through it.
+        if (c.kind == Kind::label && !c.opaque) {
             transparent_.push_back(control);
         }
         if (!c.tip.empty()) {
@@ -233,8 +244,8 @@ void Form1::paint() {
     const PenPtr pen(CreatePen(PS_INSIDEFRAME, std::max(1, scaled(1)), RGB(0, 0, 0)));
     HGDIOBJ oldPen = SelectObject(dc, pen.get());
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, scaled(frame.x), scaled(frame.y), scaled(frame.x + frame.w),
-              scaled(frame.y + frame.h));
+    Rectangle(dc, scaled(frameAt.x), scaled(frameAt.y), scaled(frameAt.x + frameSize.w),
+              scaled(frameAt.y + frameSize.h));
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     EndPaint(window_, &ps);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "form_table.h"
+#include "../form_table.h"
 
 #include <windows.h>
 

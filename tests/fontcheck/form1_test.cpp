@@ -7,10 +7,16 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 using glyfotest::Form1;
@@ -68,6 +74,28 @@ void writeImage(const fs::path& file, int width, int height, const char* type) {
     ASSERT_TRUE(gdk_pixbuf_save(pixbuf.get(), file.c_str(), type, nullptr, nullptr));
 }
 
+// What `run` writes to stderr, through the file descriptor as C and GLib write it.
+std::string stderrOf(const std::function<void()>& run) {
+    std::FILE* capture = std::tmpfile();
+    if (capture == nullptr) {
+        return "no temporary file";
+    }
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::rewind(capture);
+    std::string text;
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) {
+        text += static_cast<char>(c);
+    }
+    std::fclose(capture);
+    return text;
+}
+
 gboolean stopWaiting(gpointer flag) {
     *static_cast<bool*>(flag) = true;
     gtk_main_quit();
@@ -80,7 +108,7 @@ void showAndSettle(Form1& form) {
     form.show();
     bool gaveUp = false;
     guint guard = g_timeout_add(5000, stopWaiting, &gaveUp);
-    while (!gaveUp && (gtk_widget_get_allocated_width(form.form()) < glyfotest::formWidth ||
+    while (!gaveUp && (gtk_widget_get_allocated_width(form.form()) < glyfotest::formSize.w ||
                        !gtk_widget_get_mapped(form.control("Command1")))) {
         gtk_main_iteration_do(TRUE);
     }
@@ -385,6 +413,29 @@ TEST_F(Form1Test, PicturesAndIconComeFromTheDataFolder) {
             EXPECT_EQ(h, 55);
         }
     }
+}
+
+TEST_F(Form1Test, ReportsShowTheDataFolderEscaped) {
+    TempDir tmp;
+    const fs::path data = tmp.path() / "data\n\x1b[2J";
+    fs::create_directories(data);
+    const std::string out = stderrOf([&] { Form1 form(data); });
+
+    std::vector<std::string> reports;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Glyfotest:")) {
+            reports.push_back(line);
+        }
+    }
+    const std::string shown = "Glyfotest: cannot use " + tmp.path().string() + "/data\\n\\x1b[2J";
+    const std::vector<std::string> expected = {
+        shown + "/icon/velmora.ico (missing)",
+        shown + "/Glyfotest/Picture1.jpg (missing)",
+        shown + "/Glyfotest/Picture2.jpg (missing)",
+    };
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(out.find('\x1b'), std::string::npos);
 }
 
 TEST_F(Form1Test, LincolnIsLeftToTheSystemsFonts) {
