@@ -21,7 +21,8 @@ set(VELMORA_SDL_HOST_SOURCES
     system/host_web.cpp
     system/mixer_library_linked.cpp
     system/opener_web.cpp
-    system/quiet_libraries_none.cpp)
+    system/quiet_libraries_none.cpp
+    system/window_opening_web.cpp)
 
 # The program as the page loads it: velmora.js, velmora.wasm and velmora.data (what the first
 # screen reads: its picture and the faces, unpacked under /velmora before main starts), and

@@ -23,7 +23,8 @@ set(VELMORA_SDL_HOST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/host_windows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/mixer_library_linked.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/opener_windows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/quiet_libraries_none.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/quiet_libraries_none.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../game/platform/sdl/system/window_opening.cpp)
 
 include(${CMAKE_CURRENT_LIST_DIR}/windows-resources.cmake)
 

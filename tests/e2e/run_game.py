@@ -676,11 +676,137 @@ def pasted_name(args):
     print("ok: " + "; ".join(results))
 
 
+def window_fits(args):
+    # On a small screen the window opens at the largest 4:3 size whose frame fits the usable
+    # area (under a panel, when there is one), and it is mapped once: made hidden and shown with
+    # its first frame, never put up and taken down again when its renderer remakes it.
+    import ctypes
+    import re
+
+    def x11(command):
+        return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+    screen_w, screen_h = (int(v) for v in x11(["xdotool", "getdisplaygeometry"]).split())
+    wm = start_window_manager() if args.window_manager == "openbox" else None
+    xlib, panel_display = None, None
+    if args.panel:
+        # A dock along the bottom edge that reserves its height, as a desktop's panel does.
+        xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
+        xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + \
+            [ctypes.c_int] * 2 + [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+        xlib.XInternAtom.restype = ctypes.c_ulong
+        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                         ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                         ctypes.c_void_p, ctypes.c_int]
+        xlib.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        panel_display = xlib.XOpenDisplay(None)
+        atom = lambda name: xlib.XInternAtom(panel_display, name.encode(), 0)  # noqa: E731
+        dock = xlib.XCreateSimpleWindow(panel_display, xlib.XDefaultRootWindow(panel_display), 0,
+                                        screen_h - args.panel, screen_w, args.panel, 0, 0, 0)
+        kind = (ctypes.c_long * 1)(atom("_NET_WM_WINDOW_TYPE_DOCK"))
+        xlib.XChangeProperty(panel_display, dock, atom("_NET_WM_WINDOW_TYPE"), 4, 32, 0, kind, 1)
+        strut = (ctypes.c_long * 12)(0, 0, 0, args.panel, 0, 0, 0, 0, 0, 0, 0, screen_w - 1)
+        xlib.XChangeProperty(panel_display, dock, atom("_NET_WM_STRUT_PARTIAL"), 6, 32, 0, strut,
+                             12)
+        xlib.XMapWindow(panel_display, dock)
+        xlib.XSync(panel_display, 0)
+    # The usable area as the window manager has it (the whole screen without one).
+    usable = (0, 0, screen_w, screen_h)
+    deadline = time.monotonic() + 20
+    while wm and time.monotonic() < deadline:
+        area = re.findall(r"\d+", x11(["xprop", "-root", "_NET_WORKAREA"]))
+        if len(area) >= 4:
+            usable = tuple(int(v) for v in area[:4])
+            if not args.panel or usable[3] == screen_h - args.panel:
+                break
+        time.sleep(0.1)
+    if args.panel and usable[3] != screen_h - args.panel:
+        fail("the panel reserved nothing: usable area %s" % (usable,))
+    # The top-level windows' comings and goings while the game starts.
+    events = tempfile.NamedTemporaryFile(prefix="velmora-xev-", suffix=".txt")
+    xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], stdout=events,
+                           stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    try:
+        with GameRun(args.binary, dict(os.environ)) as game:
+            game.wait_for(lambda l: time_of(l, "show", "start") is not None, 20)
+            inner = shown_window(game.proc.pid)
+            time.sleep(1.5)  # the window manager has framed and placed it
+            tree = x11(["xwininfo", "-children", "-id", inner])
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+            outer = inner if parent == root else parent
+            geo = {}
+            for wid, name in ((inner, "inner"), (outer, "frame")):
+                info = x11(["xwininfo", "-frame", "-id", wid])
+                print("%s:\n%s" % (name, "\n".join(
+                    l for l in info.splitlines() if "Absolute" in l or "Width" in l or
+                    "Height" in l)))
+                fields = dict(l.strip().split(": ", 1) for l in info.splitlines() if ": " in l)
+                geo[name] = tuple(int(fields[k]) for k in (
+                    "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+            xev.terminate()
+            xev.wait()
+            with open(events.name, encoding="utf-8", errors="replace") as f:
+                blocks = [b.strip().splitlines() for b in f.read().split("\n\n") if b.strip()]
+    finally:
+        if xev.poll() is None:
+            xev.terminate()
+            xev.wait()
+        if wm:
+            wm.terminate()
+            wm.wait()
+        if panel_display:
+            xlib.XCloseDisplay(panel_display)
+    x, y, w, h = geo["frame"]
+    ux, uy, uw, uh = usable
+    if x < ux or y < uy or x + w > ux + uw or y + h > uy + uh:
+        fail("the window's frame %dx%d at %d,%d leaves the usable area %dx%d at %d,%d" %
+             (w, h, x, y, uw, uh, ux, uy))
+    _, _, iw, ih = geo["inner"]
+    if iw * 3 != ih * 4 or iw > CANVAS_W:
+        fail("the window is %dx%d: not 4:3 within the canvas's size" % (iw, ih))
+    # The largest that fits: a step larger would not.
+    if iw < CANVAS_W and w + 4 <= uw and h + 3 <= uh:
+        fail("the window is %dx%d, smaller than its %dx%d room needs" % (iw, ih, uw, uh))
+    # Mapped once: the frame (or the bare window) comes up once and never goes away meanwhile.
+    # Each xev block: "<Kind> event, ..." then "... window <id>, ...". The game's windows are
+    # those of its connection (the ids it was given share their high bits, the X server's client
+    # base), a window it made and threw away included; the frames the window manager put them in
+    # count as theirs.
+    def client_base(wid):
+        return wid & ~0x1FFFFF
+
+    def target(block, field="window"):
+        found = re.search(r"\b%s (0x[0-9a-f]+)" % field, block[1]) if len(block) > 1 else None
+        return int(found.group(1), 16) if found else None
+
+    ours = {wid for wid in (target(b) for b in blocks) if wid is not None and
+            client_base(wid) == client_base(int(inner, 0))}
+    ours |= {target(b, "parent") for b in blocks
+             if b[0].startswith("ReparentNotify") and target(b) in ours}
+    comings = [b[0].split()[0] for b in blocks
+               if b[0].split()[0] in ("MapNotify", "UnmapNotify") and target(b) in ours]
+    if comings != ["MapNotify"]:
+        fail("the window was not mapped just once: %s" % comings)
+    print("ok: %s on %dx%d, usable %dx%d at %d,%d: window %dx%d, frame %dx%d at %d,%d; mapped once"
+          % (args.window_manager, screen_w, screen_h, uw, uh, ux, uy, iw, ih, w, h, x, y))
+
+
 CHECKS = {"startup": startup, "no-sound": no_sound, "no-display": no_display,
           "bad-pictures": bad_pictures, "typed-name": typed_name, "valgrind": valgrind,
           "yes-answer": yes_answer,
           "bad-data": bad_data, "trace-fifo": trace_fifo, "hang-up": hang_up,
-          "window-killed": window_killed, "pasted-name": pasted_name}
+          "window-killed": window_killed, "pasted-name": pasted_name,
+          "window-fits": window_fits}
 
 
 def main():
@@ -691,6 +817,7 @@ def main():
     parser.add_argument("--artefacts", default="")
     parser.add_argument("--suppressions", default="")
     parser.add_argument("--window-manager", choices=("none", "openbox"), default="none")
+    parser.add_argument("--panel", type=int, default=0)
     args = parser.parse_args()
     CHECKS[args.check](args)
 

@@ -6,6 +6,7 @@
 
 #include "drawing_kit.h"
 #include "screen_states.h"
+#include "support/play_steps.h"
 
 #include "platform/sdl/render/image_cache.h"
 #include "platform/sdl/render/rects.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velmora::testing {
 namespace {
@@ -24,7 +28,8 @@ struct Output {
     int h;
 };
 
-const Output kOutputs[] = {{"1x", 1024, 768}, {"wide", 1500, 768}, {"tall", 800, 900}};
+const Output kOutputs[] = {
+    {"1x", 1024, 768}, {"wide", 1500, 768}, {"tall", 800, 900}, {"three quarters", 768, 576}};
 
 bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -93,6 +98,48 @@ TEST_P(StepBuilding, DrawsOnlyWhatThePlayerCanSee) {
         }
         EXPECT_EQ(covered, static_cast<long long>(o.w) * o.h - 1LL * canvas.w * canvas.h);
     }
+}
+
+// The tooltip's box and its text, in output pixels: the first and the last of its steps.
+std::pair<SDL_Rect, SDL_Rect> tooltipAt(sdl::StepBuilder& builder, sdl::ImageCache& images,
+                                        const Ui& ui, int w, int h) {
+    images.beginFrame();
+    const auto& steps = builder.build(ui, sdl::OutputScale::fit(w, h), w, h);
+    std::vector<SDL_Rect> tip;
+    for (const sdl::Step& step : steps) {
+        if (step.source == builder.tooltipSource()) {
+            tip.push_back(step.at);
+        }
+    }
+    return tip.empty() ? std::pair<SDL_Rect, SDL_Rect>{} : std::pair{tip.front(), tip.back()};
+}
+
+// A tooltip is the system's: on a canvas drawn smaller it keeps its full size and its text, below
+// the pointer; on a larger one it grows with the canvas, as it always did.
+TEST(TooltipSize, NeverSmallerThanOnAFullSizeCanvas) {
+    Harness h(DrawingKit::instance().metrics());
+    createHero(h, "Ota", "valecnik", "mec2");
+    const auto [x, y] = h.pointOf("Hra", "Image7"); // Hrad - Liščí nora
+    h.moveAt(x, y);
+    h.advance(600);
+    ASSERT_TRUE(h.ui().tooltip().has_value());
+    sdl::ImageCache images(DrawingKit::instance().fonts(), DrawingKit::instance().assets());
+    sdl::StepBuilder builder(DrawingKit::instance().fonts(), images);
+    const auto [box1, text1] = tooltipAt(builder, images, h.ui(), 1024, 768);
+    for (const auto& [w, h2] : {std::pair{768, 576}, std::pair{512, 384}}) {
+        const auto [box, text] = tooltipAt(builder, images, h.ui(), w, h2);
+        const double scale = w / 1024.0;
+        EXPECT_EQ(box.w, box1.w) << w;
+        EXPECT_EQ(box.h, box1.h) << w;
+        EXPECT_EQ(text.h, text1.h) << w;
+        EXPECT_EQ(box.x, static_cast<int>(std::lround(x * scale))) << w;
+        EXPECT_EQ(box.y, static_cast<int>(std::lround(y * scale)) +
+                             static_cast<int>(std::lround(21 * scale)))
+            << w;
+    }
+    const auto [box2, text2] = tooltipAt(builder, images, h.ui(), 2048, 1536);
+    EXPECT_EQ(box2.w, 2 * box1.w);
+    EXPECT_GT(text2.h, text1.h);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StepBuilding, ::testing::ValuesIn(screenStates()),

@@ -3,6 +3,7 @@
 #include "platform/sdl/system/host.h"
 
 #include "platform/sdl/system/fullscreen.h"
+#include "platform/sdl/system/window_opening.h"
 
 #include "platform/sdl/files/image_loader.h"
 #include "platform/sdl/system/quiet_libraries.h"
@@ -123,7 +124,7 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     const bool decorated = windowTakesTitleAndIcon();
     window_.reset(SDL_CreateWindow(decorated ? "Velmora" : nullptr, SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, kCanvasWidth, kCanvasHeight,
-                                   SDL_WINDOW_RESIZABLE | density));
+                                   SDL_WINDOW_RESIZABLE | density | windowOpeningFlags()));
     if (!window_) {
         error = std::string("velmora: cannot open a window: ") + SDL_GetError();
         return false;
@@ -131,6 +132,7 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     if (SurfacePtr icon = decorated ? loadWindowIcon(*assets_) : nullptr) {
         SDL_SetWindowIcon(window_.get(), icon.get());
     }
+    fitWindowToDisplay(window_.get());
     metrics_ = std::make_unique<TtfMetrics>(*fonts_);
     audio_ = std::make_unique<SdlAudio>(*assets_);
     messages_ = std::make_unique<SdlMessageBox>(window_.get());
@@ -159,6 +161,7 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     // The canvas is the original's display: scaled and letterboxed to any window size.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
     painter_->attach(renderer_.get());
+    showFittedWindow(window_.get()); // the first frame is ready: the loop's first draw shows it
     relayout();
     return true;
 }

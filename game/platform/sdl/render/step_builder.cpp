@@ -305,19 +305,36 @@ void StepBuilder::addLine(const Control& c, int ox, int oy, const SDL_Rect& clip
 }
 
 void StepBuilder::addTooltip(const Ui::Tooltip& tip) {
+    // A tooltip is the system's, not the canvas's: where the canvas is drawn smaller than its
+    // pixels, the tooltip keeps the size it has on a full-size canvas, set in output pixels around
+    // the pointer (which shrinks with the canvas).
+    const OutputScale canvasOut = out_;
+    const bool ownSize = canvasOut.scale < 1.0;
+    if (ownSize) {
+        out_ = OutputScale{1.0, 0, 0, canvasOut.width, canvasOut.height};
+    }
+    const auto pointerScaled = [&](int canvasPixels) {
+        return ownSize ? static_cast<int>(std::lround(canvasPixels * canvasOut.scale))
+                       : canvasPixels;
+    };
+    const SDL_Rect area =
+        ownSize ? SDL_Rect{canvasOut.left, canvasOut.top, canvasOut.width, canvasOut.height}
+                : SDL_Rect{0, 0, kCanvasWidth, kCanvasHeight};
+    const int x = ownSize ? canvasOut.x(tip.x) : tip.x;
+    const int y = ownSize ? canvasOut.y(tip.y) : tip.y;
     const Font font = fonts::screenDefault();
     const TextSize size = images_.metrics().measure(font, tip.text);
-    SDL_Rect box{tip.x, tip.y + 21, size.w + 6, size.h + 4};
+    SDL_Rect box{x, y + pointerScaled(21), size.w + 6, size.h + 4};
     // Below the pointer, kept on the canvas; above it at the bottom edge.
-    box.x = std::clamp(box.x, 0, kCanvasWidth - box.w);
-    if (box.y + box.h > kCanvasHeight) {
-        box.y = tip.y - box.h - 2;
+    box.x = std::max(area.x, std::min(box.x, area.x + area.w - box.w));
+    if (box.y + box.h > area.y + area.h) {
+        box.y = y - box.h - pointerScaled(2);
     }
-    const SDL_Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-    addFill(kTooltipFill, box, canvas);
-    addOutline(palette::black, box, 1, canvas);
+    addFill(kTooltipFill, box, area);
+    addOutline(palette::black, box, 1, area);
     addText(font, tip.text, palette::black, box.x + 3, box.y + 2,
-            intersect(SDL_Rect{box.x + 1, box.y + 1, box.w - 2, box.h - 2}, canvas));
+            intersect(SDL_Rect{box.x + 1, box.y + 1, box.w - 2, box.h - 2}, area));
+    out_ = canvasOut;
 }
 
 } // namespace velmora::sdl
