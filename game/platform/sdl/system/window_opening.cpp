@@ -36,9 +36,11 @@ void fitWindowToDisplay(SDL_Window* window) {
 
 void showFittedWindow(SDL_Window* window) {
     SDL_ShowWindow(window);
-    // The window manager's frame extents come as an event once it has framed the window, which
-    // it does before mapping it: taken in here, so the fit sees the real frame before anything
-    // is drawn. A manager that says nothing leaves the window as the first fit made it.
+    // On X11 the frame is known only once the window manager has framed the window, which it
+    // does before mapping it; its extents wait in the event queue, taken in here. No guess is
+    // made before: a guess that is wrong costs the same correction, and a bare X server has no
+    // frame at all. The correction comes before the first picture; a window that fits (every
+    // window on a screen with room for the canvas) is not touched.
     SDL_PumpEvents();
     fitWindowToDisplay(window);
 }
