@@ -753,6 +753,8 @@ def window_fits(args):
                 fields = dict(l.strip().split(": ", 1) for l in info.splitlines() if ": " in l)
                 geo[name] = tuple(int(fields[k]) for k in (
                     "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+            screenshot(args.artefacts, "window-fits-%dx%d-panel%d.png" % (screen_w, screen_h,
+                                                                          args.panel))
             xev.terminate()
             xev.wait()
             with open(events.name, encoding="utf-8", errors="replace") as f:
