@@ -705,6 +705,7 @@ def window_fits(args):
                                          ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                          ctypes.c_void_p, ctypes.c_int]
         xlib.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XMoveWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int]
         xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
         panel_display = xlib.XOpenDisplay(None)
@@ -717,6 +718,10 @@ def window_fits(args):
         xlib.XChangeProperty(panel_display, dock, atom("_NET_WM_STRUT_PARTIAL"), 6, 32, 0, strut,
                              12)
         xlib.XMapWindow(panel_display, dock)
+        # Asked again once managed: a manager places a new window where it likes.
+        xlib.XSync(panel_display, 0)
+        time.sleep(0.5)
+        xlib.XMoveWindow(panel_display, dock, 0, screen_h - args.panel)
         xlib.XSync(panel_display, 0)
     # The usable area as the window manager has it (the whole screen without one).
     usable = (0, 0, screen_w, screen_h)
