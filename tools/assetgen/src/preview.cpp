@@ -2,6 +2,7 @@
 // Each screen put together from the generated pictures with sample texts at the game's
 // positions, sizes and colours: the quickest way to see that every text reads where it sits.
 #include "art.h"
+#include "map.h"
 #include "paint.h"
 
 #include <string>
@@ -78,32 +79,19 @@ struct Canvas {
 
 const Rgb kBlack = rgb(0, 0, 0);
 
-struct Spot {
-    int hx, hy, hw, hh;
-    const char* marker;
-    int mx, my;
-};
-const Spot kSpots[] = {
-    {228, 148, 69, 53, "picles", 230, 150},   {671, 260, 53, 57, "picjeskine", 680, 267},
-    {688, 108, 65, 57, "picles2", 691, 110},  {352, 212, 89, 69, "pichrad5", 354, 215},
-    {564, 396, 89, 69, "pichrad3", 569, 402}, {16, 0, 93, 53, "pichrad8", 17, 1},
-    {308, 480, 73, 77, "pichrad2", 313, 485}, {44, 564, 81, 65, "pichrad1", 48, 566},
-    {85, 208, 93, 61, "pichrad7", 87, 209},   {556, 20, 73, 57, "pichrad6", 557, 25},
-    {176, 364, 85, 61, "pichrad4", 178, 367}, {597, 580, 81, 58, "picvesnice", 603, 585},
-};
-
 void hra(const Job& job, const std::filesystem::path& dir, bool markers) {
     const Output& o = job.out;
     const Fonts& f = job.fonts;
     Canvas c(1024, 768);
     c.put(o.picture("Hra/background.jpg"), 0, 0);
     c.put(o.picture("Hra/mapa.jpg"), 20, 40);
-    for (const auto& s : kSpots) {
-        if (markers || std::string(s.marker) == "picvesnice") {
-            c.put(o.picture(std::string("Hra/") + s.marker + ".jpg"), 20 + s.mx, 40 + s.my);
+    for (const map::Site& s : map::kSites) {
+        if (markers || s.kind == map::Place::Town) {
+            c.put(o.picture(std::string("Hra/") + s.marker + ".jpg"), 20 + s.picture.x,
+                  40 + s.picture.y);
         }
         if (!markers) {
-            c.outline(20 + s.hx, 40 + s.hy, s.hw, s.hh);
+            c.outline(20 + s.click.x, 40 + s.click.y, s.click.w, s.click.h);
         }
     }
     c.put(o.picture("Hra/Picture1.jpg"), 792, 68, 216, 229);
