@@ -1,29 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the game's texts stand on the pictures that carry frames: the label and text-box areas
-// of the screens' layout tables, measured in the game's face where a label sizes itself to its
-// text. Frames and borders are placed in the margins around these areas.
+// Where the game's texts stand on the pictures that carry frames: the places of layout_table.h,
+// measured in the game's face where a label sizes itself to its text. Frames and borders are
+// placed in the margins around these areas.
 #pragma once
 
 #include "canvas.h"
+#include "layout_table.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace assetgen {
-
-struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
-    int right() const { return x + w; }
-    int bottom() const { return y + h; }
-    bool empty() const { return w <= 0 || h <= 0; }
-    Box grown(int by) const { return {x - by, y - by, w + 2 * by, h + 2 * by}; }
-    bool intersects(const Box& o) const {
-        return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
-    }
-    Box intersect(const Box& o) const;
-    Box united(const Box& o) const;
-};
 
 struct TextArea {
     std::string name;
