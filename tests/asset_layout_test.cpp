@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The asset generator draws its frames in the margins around the game's texts, by its own table
-// of where those texts stand (tools/assetgen/src/layout_table.cpp): it may not link the game. A
-// frame drawn by a stale row runs through a label, so every row is held against the control of
-// the same name in the screen's design table.
+// The asset generator may not link the game, so it keeps its own tables of the screens' places:
+// where the texts stand, for drawing its frames in the margins around them
+// (tools/assetgen/src/layout_table.cpp), and where the map's places lie, for drawing each under
+// its click area and cutting its marker picture (tools/assetgen/src/map_sites.h). A stale row
+// runs a frame through a label or cuts a marker that does not fit the map under it, so every
+// row is held against the control of the same name in the screen's design table.
 
 #include "adventure/info/info.h"
 #include "assetgen/src/layout_table.h"
+#include "assetgen/src/map_sites.h"
 #include "combat/boj/boj.h"
 #include "screens/about/about.h"
 #include "screens/error/error.h"
@@ -166,6 +169,47 @@ TEST(AssetLayout, EverySheetHasItsScreen) {
             std::any_of(std::begin(kHolders), std::end(kHolders),
                         [&](const Holder& h) { return sheet.picture == std::string(h.picture); });
         EXPECT_TRUE(held) << sheet.picture;
+    }
+}
+
+// Each place is drawn under its click area and its marker is cut where the map screen shows it;
+// the home town's marker, shown from the start, is cut from the map without banners.
+TEST(AssetLayout, EveryPlaceOfTheMapIsWhereTheMapScreenHasIt) {
+    Harness h;
+    const screens::Hra hra(h.game());
+    const Control* map = named(hra, "mapa");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->w, assetgen::map::kMapW);
+    EXPECT_EQ(map->h, assetgen::map::kMapH);
+    int markers = 0;
+    for (const Control& c : hra.controls()) {
+        markers += c.kind == ControlKind::Picture && c.parent == "mapa";
+    }
+    EXPECT_EQ(markers, static_cast<int>(assetgen::map::kSites.size()));
+
+    for (const assetgen::map::Site& site : assetgen::map::kSites) {
+        SCOPED_TRACE(site.marker);
+        const Control* marker = named(hra, site.marker);
+        ASSERT_NE(marker, nullptr) << "no such marker";
+        EXPECT_EQ(marker->parent, "mapa");
+        EXPECT_EQ(marker->picture, "Hra/" + std::string(site.marker) + ".jpg");
+        const auto& cut = site.picture;
+        EXPECT_EQ(describe({marker->x, marker->y, marker->w, marker->h}),
+                  describe({cut.x, cut.y, cut.w, cut.h}));
+        EXPECT_EQ(marker->visible, site.kind == assetgen::map::Place::Town);
+        // The click area is the one on the map that holds the marker.
+        const auto& click = site.click;
+        int holding = 0;
+        for (const Control& c : hra.controls()) {
+            const assetgen::Box area{c.x, c.y, c.w, c.h};
+            const assetgen::Box m{marker->x, marker->y, marker->w, marker->h};
+            if (c.kind == ControlKind::ClickArea && c.parent == "mapa" &&
+                area.intersect(m).w == m.w && area.intersect(m).h == m.h) {
+                ++holding;
+                EXPECT_EQ(describe(area), describe({click.x, click.y, click.w, click.h}));
+            }
+        }
+        EXPECT_EQ(holding, 1);
     }
 }
 

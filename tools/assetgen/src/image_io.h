@@ -3,6 +3,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "jpeg_mode.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace assetgen {
-
-enum class Jpeg { Baseline, Progressive };
 
 void writeJpeg(const Image& img, const std::filesystem::path& file, Jpeg kind);
 // Pixels where `keep` is below one half become the GIF's transparent colour.

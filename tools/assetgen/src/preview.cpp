@@ -2,7 +2,7 @@
 // Each screen put together from the generated pictures with sample texts at the game's
 // positions, sizes and colours: the quickest way to see that every text reads where it sits.
 #include "art.h"
-#include "map.h"
+#include "map_sites.h"
 #include "paint.h"
 
 #include <string>
