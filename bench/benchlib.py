@@ -21,6 +21,12 @@ def build_dir():
     sys.exit("bench: no build with bin/velmora and the bench programs; set VELMORA_BUILD")
 
 
+def jobs():
+    """How many jobs a build takes at once: the answer of scripts/lib/jobs."""
+    return subprocess.run([os.path.join(ROOT, "scripts", "lib", "jobs")], check=True,
+                          stdout=subprocess.PIPE, text=True).stdout.strip()
+
+
 def binary(name):
     return os.path.join(build_dir(), "bin", name)
 

@@ -16,11 +16,8 @@ chromium = run_web.chromium
 
 
 def version():
-    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("project(Velmora VERSION "):
-                return line.split()[2]
-    sys.exit("bench: no version in CMakeLists.txt")
+    return subprocess.run([os.path.join(ROOT, "scripts", "lib", "version")], check=True,
+                          stdout=subprocess.PIPE, text=True).stdout.strip()
 
 
 def web_build():

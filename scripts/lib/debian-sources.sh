@@ -9,7 +9,6 @@
 #                                             (the system's apt setup is only read); sets
 #                                             src_dir
 #   debian_unpacked SRC                       prints the unpacked folder of SRC
-#   debian_cache_store PREFIX CACHE           moves a finished prefix into the cache in one step
 
 debian_versions() {
     local -n _versions=$1
@@ -23,7 +22,7 @@ debian_versions() {
             echo "$(basename "$0"): $dev is not installed (scripts/install-deps)" >&2
             exit 1
         fi
-        _versions[$src]=$v
+        _versions["$src"]=$v
     done
 }
 
@@ -109,14 +108,4 @@ debian_sources() {
 
 debian_unpacked() {
     echo "$src_dir/$1"
-}
-
-debian_cache_store() {
-    local prefix=$1 cache=$2
-    mkdir -p "$(dirname "$cache")"
-    rm -rf "$cache.tmp"
-    cp -a "$prefix" "$cache.tmp"
-    touch "$cache.tmp/.complete"
-    rm -rf "$cache"
-    mv "$cache.tmp" "$cache"
 }
