@@ -20,8 +20,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import run_game as rg  # noqa: E402  the canvas's click points and the trace readers
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drivers"))
+import velmora_driver as vd  # noqa: E402  places, trace, waits, walks
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
@@ -32,11 +32,6 @@ REFERENCES = os.path.join(HERE, "..", "screens", "references")
 # Places on the canvas beside the ones the desktop checks use.
 MENU_CREDITS = (4 + 299, 688 + 38)  # Menu.Image2, 598 x 77: the credits
 ABOUT_ADDRESS = ((1024 - 380) // 2 + 5 + 64, (768 - 464) // 2 + 350 + 28)  # about.Picture2
-MAP_PLACE = (20 + 308 + 36, 40 + 480 + 38)
-FIGHT_KICK = ((1024 - 852) // 2 + 767 + 18, (768 - 687) // 2 + 539 + 12)  # boj.kop
-INFO_OK = (972 + 20, 736 + 12)  # info.ok
-ERROR_OK = ((1024 - 330) // 2 + 141 + 22, (768 - 213) // 2 + 178 + 15)  # error.ok
-LEVEL_ATTACK = ((1024 - 290) // 2 + 15 + 34, (768 - 242) // 2 + 145 + 33)  # oknolevel
 MAP_ATTACK = (792 + 140 + 10, 68 + 133 + 12)  # Hra.utok, whose tooltip names the attack
 
 # The page lays text out without HarfBuzz (as the Windows build does), so a line of text ends a
@@ -47,10 +42,6 @@ MAP_ATTACK = (792 + 140 + 10, 68 + 133 + 12)  # Hra.utok, whose tooltip names th
 # swapped picture (a 194x306 one is 59,000 pixels) or another screen still fails it.
 WEB_CHANGED_PIXELS = 12000
 WEB_BLOCK_MEAN = 2550
-
-
-class Failed(Exception):
-    pass
 
 
 def free_port():
@@ -71,12 +62,10 @@ def served(folder, slow=None, seconds=0):
                    "--port", str(port), "--slow", slow, "--seconds", str(seconds)]
     proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        deadline = time.time() + 10
-        while time.time() < deadline:
+        def listening():
             with socket.socket() as s:
-                if s.connect_ex(("127.0.0.1", port)) == 0:
-                    break
-            time.sleep(0.05)
+                return s.connect_ex(("127.0.0.1", port)) == 0
+        vd.poll(listening, 10)
         yield Server(proc, port)
     finally:
         if proc.poll() is None:
@@ -120,7 +109,9 @@ def chromium(profile=None, extra=()):
             shutil.rmtree(profile, ignore_errors=True)
 
 
-class Page:
+class Page(vd.Session):
+    """The game's page in Chromium, clicked through the DevTools protocol."""
+
     def __init__(self, driver):
         self.driver = driver
 
@@ -132,7 +123,7 @@ class Page:
 
     def failure_text(self, seconds):
         """The words of the page's error panel, once it shows."""
-        return self.wait(lambda: self.js(
+        return self.wait_until(lambda: self.js(
             "const f = document.getElementById('failure');"
             "return f && !f.hidden && document.getElementById('failure-text').textContent"),
             seconds, "the error in the page")
@@ -140,27 +131,17 @@ class Page:
     def lines(self):
         return self.js("return window.velmoraTrace || []")
 
-    def wait(self, predicate, seconds, what):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            value = predicate()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise Failed("%s not within %d s; trace:\n%s" % (what, seconds,
-                                                         "\n".join(self.lines()[-25:])))
-
-    def wait_trace(self, predicate, seconds, what):
-        return self.wait(lambda: predicate(self.lines()) and self.lines(), seconds, what)
-
     def first_frame(self, seconds=60):
-        return self.wait(lambda: self.js("return window.velmoraFirstFrame"), seconds,
+        return self.wait_until(lambda: self.js("return window.velmoraFirstFrame"), seconds,
                          "the first frame")
 
     def mouse(self, kind, x, y, buttons=0):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
             "type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
             "buttons": buttons, "clickCount": 1})
+
+    def ready(self, seconds):
+        time.sleep(0.3)
 
     def click(self, x, y):
         self.mouse("mouseMoved", x, y)
@@ -210,47 +191,23 @@ def compare(args, reference, shot):
                           str(WEB_CHANGED_PIXELS), str(WEB_BLOCK_MEAN)],
                          capture_output=True, text=True)
     if out.returncode != 0:
-        raise Failed("%s differs from %s: %s" % (shot, reference, out.stdout.strip() +
+        vd.fail("%s differs from %s: %s" % (shot, reference, out.stdout.strip() +
                                                   out.stderr.strip()))
     return out.stdout.strip()
 
 
-def stack(lines):
-    return rg.stack_of(lines)
+def create_hero(page, name):
+    def enter_name():
+        time.sleep(0.2)
+        page.type(name)
+        page.wait_for(lambda l: vd.last_text(l, vd.NAME_BOX) == name, 5, "the typed name " + name)
+    vd.create_hero(page, enter_name)
 
 
-def cued(lines, *cues):
-    """Whether the trace has one of these cues played."""
-    return any(l.split(" ")[1:3] in [["cue", c] for c in cues] for l in lines)
-
-
-def reach_menu(page, answer, click, answered=lambda: None):
-    """The dialog answered, the intro played to its end and Menu; answered() is called right
-    after the click."""
-    page.wait_trace(lambda l: rg.time_of(l, "show", "start") is not None, 30, "the dialog")
-    time.sleep(0.3)
-    click(*answer)
-    answered()
-    lines = page.wait_trace(lambda l: rg.time_of(l, "unload", "Intro") is not None, 30,
-                            "the intro's end")
-    if stack(lines) != ["start", "Hra", "Menu"]:
-        raise Failed("stack %s, not start, Hra, Menu" % stack(lines))
-    return lines
-
-
-def create_hero(page, name, click):
-    click(*rg.MENU_WARRIOR)
-    click(*rg.MENU_NAME)
+def pointer_off(page):
+    """The pointer off every control, so that no hover colours the screenshot."""
+    page.mouse("mouseMoved", 1023, 767)
     time.sleep(0.2)
-    page.type(name)
-    page.wait_trace(lambda l: rg.last_text(l, "Menu.Jmenopostavy") == name, 5,
-                    "the typed name " + name)
-    click(*rg.MENU_SWORD)
-    click(*rg.MENU_ACCEPT)
-    page.wait_trace(lambda l: stack(l)[-1:] == ["Pribeh"], 10, "the story")
-    time.sleep(0.3)
-    click(*rg.STORY_ON)
-    page.wait_trace(lambda l: stack(l)[-1:] == ["Hra"], 10, "the map")
 
 
 def journey(args, server):
@@ -263,68 +220,38 @@ def journey(args, server):
         with open(os.path.join(args.folder, "index.html"), encoding="utf-8") as f:
             title = re.search(r"<title>(.*)</title>", f.read()).group(1)
         if page.js("return document.title") != title:
-            raise Failed("the page's title became " + repr(page.js("return document.title")))
-        lines = reach_menu(page, rg.NO_ANSWER, page.click)
-        if not cued(lines, "sound/intro.dat"):
-            raise Failed("no intro cue after the answer")
+            vd.fail("the page's title became " + repr(page.js("return document.title")))
+        lines = vd.reach_menu(page)
+        if not vd.cued(lines, "sound/intro.dat"):
+            vd.fail("no intro cue after the answer")
         # The cue is heard: the sound device is open on Web Audio, woken by the click.
         sound = page.js("const s = window.Module.SDL2;"
                         "return s && s.audioContext ? s.audioContext.state : 'no device'")
         if sound != "running":
-            raise Failed("the sound after the answer: " + sound)
+            vd.fail("the sound after the answer: " + sound)
         time.sleep(0.3)
-        page.mouse("mouseMoved", 1023, 767)  # the pointer off every control
-        time.sleep(0.2)
+        pointer_off(page)
         results = [compare(args, "menu.jpg", page.screenshot(args.artefacts, "web-menu.png"))]
-        create_hero(page, "Bořek", page.click)
-        page.mouse("mouseMoved", 1023, 767)
-        time.sleep(0.3)
+        create_hero(page, "Bořek")
+        pointer_off(page)
+        time.sleep(0.1)
         results.append(compare(args, "hra.jpg", page.screenshot(args.artefacts, "web-hra.png")))
-        page.click(*MAP_PLACE)
-        page.wait_trace(lambda l: rg.time_of(l, "unload", "cesta") is not None, 20,
-                        "the journey's end")
-        time.sleep(0.3)
-        page.mouse("mouseMoved", 1023, 767)
-        time.sleep(0.2)
+
         # The fight's reference is drawn at another place with other equipment: this first fight
         # is kept as a screenshot to look at, and read from the trace.
-        page.screenshot(args.artefacts, "web-boj.png")
-        for _ in range(60):
-            lines = page.lines()
-            if rg.time_of(lines, "unload", "boj") is not None:
-                break
-            if any(l.endswith("error.nadpis Zemřel jste pane") for l in lines):
-                raise Failed("the hero died in the first fight")
-            page.click(*FIGHT_KICK)
-            time.sleep(1.1)
-        else:
-            raise Failed("the fight did not end")
-        lines = page.lines()
-        if not cued(lines, "sound/win1.dat", "sound/win2.dat"):
-            raise Failed("no victory cue after the fight")
-        time.sleep(0.5)
-        page.mouse("mouseMoved", 1023, 767)
-        time.sleep(0.2)
-        page.screenshot(args.artefacts, "web-info.png")
-        page.click(*INFO_OK)
-        page.wait_trace(lambda l: stack(l)[-1:] == ["error"], 10, "the victory notice")
-        time.sleep(0.3)
-        page.click(*ERROR_OK)
-        page.wait_trace(lambda l: "error" not in stack(l), 10, "the notice closed")
-        time.sleep(1.0)
-        if stack(page.lines())[-1:] == ["oknolevel"]:
-            page.click(*LEVEL_ATTACK)
-            page.wait_trace(lambda l: "oknolevel" not in stack(l), 10, "the level window closed")
+        def shoot(name):
+            pointer_off(page)
+            page.screenshot(args.artefacts, "web-%s.png" % name)
+        vd.win_first_fight(page, shoot)
         # "Konec" on the map ends the game: a calm page, not a frozen canvas.
         time.sleep(0.6)  # past the double-click time, so this is a click of its own
-        page.click(*rg.MAP_QUIT)
-        ended = page.wait(lambda: page.js(
+        page.click(*vd.MAP_QUIT)
+        ended = page.wait_until(lambda: page.js(
             "const e = document.getElementById('ended');"
             "return e && !e.hidden && e.textContent.replace(/\\s+/g, ' ').trim()"),
             10, "the page that says the game has ended")
-        if "Hra skončila" not in ended or not any(l.split(" ")[1:2] == ["end"]
-                                                  for l in page.lines()):
-            raise Failed("the end: the page says %r" % ended)
+        if "Hra skončila" not in ended or not vd.events(page.lines(), "end"):
+            vd.fail("the end: the page says %r" % ended)
         page.screenshot(args.artefacts, "web-ended.png")
         return "Ne, intro cue, Menu, story, map, a won fight, Konec (%d trace lines); %s" % (
             len(page.lines()), "; ".join(results))
@@ -335,24 +262,24 @@ def full_screen(args, server):
     with chromium() as page:
         page.open(server.base + "?trace")
         page.first_frame()
-        lines = reach_menu(page, rg.YES_ANSWER, page.click)
-        full = page.wait(lambda: page.js("return document.fullscreenElement !== null"), 5,
-                         "full screen")
-        shown = [l for l in lines if l.split(" ")[1:2] == ["display"]]
+        lines = vd.reach_menu(page, vd.YES_ANSWER)
+        full = page.wait_until(lambda: page.js("return document.fullscreenElement !== null"), 5,
+                               "full screen")
+        shown = vd.events(lines, "display")
         # Alt+Enter leaves full screen and enters it again, as on the desktop.
         page.alt_enter()
-        page.wait(lambda: page.js("return document.fullscreenElement === null"), 5,
-                  "full screen left by Alt+Enter")
+        page.wait_until(lambda: page.js("return document.fullscreenElement === null"), 5,
+                        "full screen left by Alt+Enter")
         time.sleep(0.3)
         page.alt_enter()
-        page.wait(lambda: page.js("return document.fullscreenElement !== null"), 5,
-                  "full screen again by Alt+Enter")
+        page.wait_until(lambda: page.js("return document.fullscreenElement !== null"), 5,
+                        "full screen again by Alt+Enter")
         # What Esc does: the browser leaves full screen, and the game goes on in the page.
         page.js("document.exitFullscreen()")
-        page.wait(lambda: page.js("return document.fullscreenElement === null"), 5,
-                  "full screen left")
+        page.wait_until(lambda: page.js("return document.fullscreenElement === null"), 5,
+                        "full screen left")
         time.sleep(0.3)
-        create_hero(page, "Esc", page.click)
+        create_hero(page, "Esc")
         return ("fullscreenElement set (%s); %s; Alt+Enter left it and entered it again; left "
                 "as Esc does, and the hero made after it"
                 % (full, "; ".join(shown) or "no display line"))
@@ -363,21 +290,20 @@ def address(args, server):
     with chromium() as page:
         page.open(server.base + "?trace")
         page.first_frame()
-        reach_menu(page, rg.NO_ANSWER, page.click)
+        vd.reach_menu(page)
         page.click(*MENU_CREDITS)
-        page.wait_trace(lambda l: stack(l)[-1:] == ["about"], 10, "the credits")
+        page.wait_for(lambda l: vd.stack_of(l)[-1:] == ["about"], 10, "the credits")
         time.sleep(0.3)
         page.click(*ABOUT_ADDRESS)
-        page.wait_trace(lambda l: any(x.split(" ")[1:2] == ["open"] for x in l), 5,
-                        "the open line")
-        targets = page.wait(lambda: [t for t in page.driver.execute_cdp_cmd(
+        page.wait_for(lambda l: vd.events(l, "open"), 5, "the open line")
+        targets = page.wait_until(lambda: [t for t in page.driver.execute_cdp_cmd(
             "Target.getTargets", {})["targetInfos"] if t["type"] == "page" and
             "velmora.example" in t["url"]], 10, "a second tab at the address")
         if len(page.driver.window_handles) != 2:
-            raise Failed("%d tabs, not 2" % len(page.driver.window_handles))
+            vd.fail("%d tabs, not 2" % len(page.driver.window_handles))
         game_url = page.driver.current_url
         if not game_url.startswith(server.base):
-            raise Failed("the game's tab moved to " + game_url)
+            vd.fail("the game's tab moved to " + game_url)
         return "second tab at %s; the game's tab stays at %s" % (targets[0]["url"], game_url)
 
 
@@ -388,21 +314,17 @@ def touch(args, server):
                                     {"enabled": True, "maxTouchPoints": 5})
         page.open(server.base + "?trace")
         page.first_frame()
-        reach_menu(page, rg.NO_ANSWER, page.tap)
-        page.tap(*rg.MENU_WARRIOR)
-        page.tap(*rg.MENU_NAME)
-        focused = page.wait(lambda: page.js(
-            "return document.activeElement && document.activeElement.id === 'keyboard'"), 3,
-            "the hidden field focused for the on-screen keyboard")
-        page.insert("Říša")
-        page.wait_trace(lambda l: rg.last_text(l, "Menu.Jmenopostavy") == "Říša", 5,
-                        "the name typed on the touch keyboard")
-        page.tap(*rg.MENU_SWORD)
-        page.tap(*rg.MENU_ACCEPT)
-        page.wait_trace(lambda l: stack(l)[-1:] == ["Pribeh"], 10, "the story")
-        time.sleep(0.3)
-        page.tap(*rg.STORY_ON)
-        page.wait_trace(lambda l: stack(l)[-1:] == ["Hra"], 10, "the map")
+        vd.reach_menu(page, click=page.tap)
+
+        def enter_name():
+            focused = page.wait_until(lambda: page.js(
+                "return document.activeElement && document.activeElement.id === 'keyboard'"), 3,
+                "the hidden field focused for the on-screen keyboard")
+            page.insert("Říša")
+            page.wait_for(lambda l: vd.last_text(l, vd.NAME_BOX) == "Říša", 5,
+                          "the name typed on the touch keyboard")
+            return focused
+        focused = vd.create_hero(page, enter_name, click=page.tap)
         time.sleep(0.3)
         before = page.screenshot(args.artefacts, "web-touch-before.png")
         page.touch("touchStart", [MAP_ATTACK])
@@ -411,10 +333,10 @@ def touch(args, server):
         page.touch("touchEnd", [])
         changed = changed_pixels(before, held, MAP_ATTACK)
         if changed < 50:
-            raise Failed("a held touch showed no tooltip (%d pixels changed)" % changed)
-        page.tap(*MAP_PLACE)
-        page.wait_trace(lambda l: rg.time_of(l, "show", "cesta") is not None, 10,
-                        "the journey after a tapped place")
+            vd.fail("a held touch showed no tooltip (%d pixels changed)" % changed)
+        page.tap(*vd.MAP_PLACE)
+        page.wait_for(lambda l: vd.time_of(l, "show", "cesta") is not None, 10,
+                      "the journey after a tapped place")
         return "tapped Ne, Menu and a place; hidden field focused (%s); held touch changed %d " \
                "pixels near the attack label" % (focused, changed)
 
@@ -429,7 +351,7 @@ def changed_pixels(a, b, around):
     try:
         return int(float(out.stderr.split()[0]))
     except (ValueError, IndexError):
-        raise Failed("cannot compare screenshots: " + out.stderr)
+        vd.fail("cannot compare screenshots: " + out.stderr)
 
 
 def crisp(args, server):
@@ -440,7 +362,7 @@ def crisp(args, server):
                                      "mobile": False})
         page.open(server.base)
         page.first_frame()
-        size = page.wait(lambda: page.js(
+        size = page.wait_until(lambda: page.js(
             "const c = document.getElementById('canvas');"
             "return c.width === 2 * c.clientWidth && c.height === 2 * c.clientHeight"
             " && [c.width, c.height, c.clientWidth, c.clientHeight]"), 5,
@@ -457,7 +379,7 @@ def no_webassembly(args, server):
         page.open(server.base)
         text = page.failure_text(10)
         if "WebAssembly" not in text:
-            raise Failed("the page says %r" % text)
+            vd.fail("the page says %r" % text)
         return "the page says: " + text
 
 
@@ -466,9 +388,9 @@ def no_webgl(args, server):
     with chromium(extra=("--disable-3d-apis",)) as page:
         page.open(server.base + "?trace")
         if page.js("return !!document.createElement('canvas').getContext('webgl')"):
-            raise Failed("WebGL is still there: nothing was tried")
+            vd.fail("WebGL is still there: nothing was tried")
         page.first_frame()
-        reach_menu(page, rg.NO_ANSWER, page.click)
+        vd.reach_menu(page)
         page.screenshot(args.artefacts, "web-no-webgl.png")
         return "no WebGL; drawn in software, Menu reached"
 
@@ -497,7 +419,7 @@ def broken_downloads(args, server):
                 page.open(other.base)
                 text = page.failure_text(30)
                 if name not in text or words not in text:
-                    raise Failed("%s %s: the page says %r" % (name, breaking.__name__, text))
+                    vd.fail("%s %s: the page says %r" % (name, breaking.__name__, text))
                 page.screenshot(args.artefacts, "web-%s-%s.png" % (breaking.__name__, name))
                 said.append(text)
         finally:
@@ -520,21 +442,21 @@ def slow_rest(args, server):
         def meanwhile():
             said["waiting"] = page.js("const w = document.getElementById('waiting');"
                                       "return !w.hidden && w.textContent")
-            said["intro"] = rg.time_of(page.lines(), "show", "Intro")
+            said["intro"] = vd.time_of(page.lines(), "show", "Intro")
 
-        lines = reach_menu(page, rg.NO_ANSWER, page.click, meanwhile)
+        lines = vd.reach_menu(page, answered=meanwhile)
         if not said["waiting"] or "Načítám hru" not in said["waiting"]:
-            raise Failed("no line about the data awaited after the answer: %r" % said["waiting"])
+            vd.fail("no line about the data awaited after the answer: %r" % said["waiting"])
         if said["intro"] is not None:
-            raise Failed("the intro began before its data was in")
-        if not cued(lines, "sound/intro.dat"):
-            raise Failed("no intro cue after the held answer")
+            vd.fail("the intro began before its data was in")
+        if not vd.cued(lines, "sound/intro.dat"):
+            vd.fail("no intro cue after the held answer")
         if not page.js("return document.getElementById('waiting').hidden"):
-            raise Failed("the line about the data stayed")
+            vd.fail("the line about the data stayed")
         missing = [l["message"] for l in page.driver.get_log("browser")
                    if "velmora: cannot use" in l["message"]]
         if missing:
-            raise Failed("looked for before the data was in: " + missing[0])
+            vd.fail("looked for before the data was in: " + missing[0])
         return ("answered before the rest of the data: %r shown, then the intro and Menu"
                 % said["waiting"])
 
@@ -549,7 +471,7 @@ def offline(args, server):
             page.open(own.base + "?trace")
             page.first_frame()
             # Kept: the page by the worker, the program and the data by the page itself.
-            page.wait(lambda: page.driver.execute_async_script(
+            page.wait_until(lambda: page.driver.execute_async_script(
                 "const done = arguments[arguments.length - 1];"
                 "navigator.serviceWorker.ready.then(() => Promise.all("
                 "['./', 'velmora-page.js', 'velmora.js', 'velmora.wasm', 'velmora.data',"
@@ -560,7 +482,7 @@ def offline(args, server):
             own.stop()
             page.open(own.base + "?trace")
             page.first_frame()
-            reach_menu(page, rg.NO_ANSWER, page.click)
+            vd.reach_menu(page)
             return "reloaded with the server stopped and reached Menu"
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -580,19 +502,8 @@ def main():
     parser.add_argument("checks", nargs="*")
     args = parser.parse_args()
     os.makedirs(args.artefacts, exist_ok=True)
-    passed = failed = 0
     with served(args.folder) as server:
-        for name in args.checks or CHECKS:
-            started = time.time()
-            try:
-                said = CHECKS[name](args, server)
-                passed += 1
-                print("ok: web %s (%.1f s): %s" % (name, time.time() - started, said), flush=True)
-            except Exception as e:  # noqa: BLE001  every failure is reported, the rest still run
-                failed += 1
-                print("FAIL: web %s (%.1f s): %s" % (name, time.time() - started, e), flush=True)
-    print("web: %d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+        return vd.run_checks("web", CHECKS, args.checks or list(CHECKS), args, server)
 
 
 if __name__ == "__main__":
