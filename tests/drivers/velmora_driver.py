@@ -35,6 +35,10 @@ FIGHT_KICK = ((CANVAS_W - 852) // 2 + 767 + 18, (CANVAS_H - 687) // 2 + 539 + 12
 INFO_OK = (972 + 20, 736 + 12)          # info.ok, 41 x 25
 ERROR_OK = ((CANVAS_W - 330) // 2 + 141 + 22, (CANVAS_H - 213) // 2 + 178 + 15)  # error.ok
 LEVEL_ATTACK = ((CANVAS_W - 290) // 2 + 15 + 34, (CANVAS_H - 242) // 2 + 145 + 33)  # oknolevel
+# A point inside each of Menu's class pictures (picvalecnik at 35, 115, 353 x 554, biovalecnik
+# at 400, 115, 207 x 177) away from a placeholder's caption, and the placeholder's fill.
+PLACEHOLDER_POINTS = ((35 + 200, 115 + 300), (400 + 150, 115 + 120))
+PLACEHOLDER_FILL = (38, 30, 24)
 MENU_STACK = ["start", "Hra", "Menu"]
 NAME_BOX = "Menu.Jmenopostavy"
 # What the name box refuses: characters its face cannot draw and invisible format characters.

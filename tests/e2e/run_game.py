@@ -21,11 +21,9 @@ import velmora_driver as vd  # noqa: E402  places, trace, waits, walks, X helper
 # letterbox's black.
 MENU_CORNERS = ((4, 4), (vd.CANVAS_W - 5, 4), (4, vd.CANVAS_H - 5),
                 (vd.CANVAS_W - 5, vd.CANVAS_H - 5))
-# Pictures broken on purpose, and a point inside each away from the placeholder's caption.
-BROKEN_MISSING = "Menu/picvalecnik.jpg"  # 35, 115, 353 x 554
-BROKEN_GARBAGE = "Menu/biovalecnik.jpg"  # 400, 115, 207 x 177
-PLACEHOLDER_POINTS = ((35 + 200, 115 + 300), (400 + 150, 115 + 120))
-PLACEHOLDER_FILL = (38, 30, 24)
+# Pictures broken on purpose: the two at vd.PLACEHOLDER_POINTS.
+BROKEN_MISSING = "Menu/picvalecnik.jpg"
+BROKEN_GARBAGE = "Menu/biovalecnik.jpg"
 NAME_LIMIT = 14
 # The intro holds 4500 ms after the answer.
 INTRO_MS = (4500, 4600)
@@ -114,11 +112,11 @@ def bad_pictures(args):
                   BROKEN_MISSING not in l and BROKEN_GARBAGE not in l]
         if others:
             vd.fail("other files were named: %s" % others)
-        for x, y in PLACEHOLDER_POINTS:
+        for x, y in vd.PLACEHOLDER_POINTS:
             got = vd.pixel(shot, x, y)
-            if got != PLACEHOLDER_FILL:
+            if got != vd.PLACEHOLDER_FILL:
                 vd.fail("pixel %d,%d is %s, not the placeholder's %s" % (x, y, got,
-                                                                        PLACEHOLDER_FILL))
+                                                                        vd.PLACEHOLDER_FILL))
         return "Menu reached with placeholders; each bad picture named once"
     finally:
         shutil.rmtree(data, ignore_errors=True)

@@ -16,10 +16,10 @@ import tarfile
 import tempfile
 import time
 
-# The e2e helpers are imported from the source tree; leave no bytecode there.
+# The drivers' helpers are imported from the source tree; leave no bytecode there.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import run_game  # noqa: E402  (the e2e tests' way of starting and reading the game)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drivers"))
+import velmora_driver as vd  # noqa: E402  (the e2e tests' way of starting and reading the game)
 
 ICON_SIZES = (48, 64, 128, 256, 512)
 REQUIRED = [
@@ -276,16 +276,16 @@ def runs(args):
         binary = resolve_in(pkg, desktop_exec(pkg, "velmora.desktop"))
         # The game is started from a neutral folder; it must find its data from its own place.
         os.chdir(pkg.root)
-        with run_game.GameRun(binary, env) as game:
-            run_game.answer_and_reach_menu(game, timing=False)
-            shot = run_game.screenshot(args.artefacts, "package-menu.png")
+        with vd.GameRun(binary, env) as game:
+            vd.reach_menu(game, seconds=20)
+            shot = vd.screenshot(args.artefacts, "package-menu.png")
             errors = game.stderr()
         if "cannot use" in errors:
             fail("the packaged game did not find its data:\n" + errors)
         if shot:
             # A picture of Menu, not the placeholder that stands in for a missing one.
-            x, y = run_game.PLACEHOLDER_POINTS[0]
-            if run_game.pixel(shot, x, y) == run_game.PLACEHOLDER_FILL:
+            x, y = vd.PLACEHOLDER_POINTS[0]
+            if vd.pixel(shot, x, y) == vd.PLACEHOLDER_FILL:
                 fail("Menu shows placeholders instead of its pictures (%s)" % shot)
         print("ok: %s from the desktop file reached Menu with its pictures" % binary)
 
