@@ -7,6 +7,7 @@ and the runner that reports each check.
 A driver brings its start-up and a session: lines() (the trace so far), click(x, y), ready()
 (waits until the window takes input) and, from Session, wait_for() and settle()."""
 
+import argparse
 import os
 import shutil
 import subprocess
@@ -401,15 +402,28 @@ class GameRun(Session):
 
 # Running checks.
 
-def run_checks(label, checks, names, *args):
-    """Runs the named checks, each a function that returns what it saw or raises; says "ok" or
-    "FAIL" for each and closes with the count. Returns the exit status."""
+def command_line(checks):
+    """What every driver takes: the checks to run, all when none is named, and the folder for
+    screenshots; the driver adds its own options."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("checks", nargs="*", metavar="CHECK",
+                        help="%s; all when none is named" % ", ".join(checks))
+    parser.add_argument("--artefacts", default="", help="the folder for screenshots")
+    return parser
+
+
+def run_checks(label, checks, args, *more):
+    """Runs the checks args.checks names, each a function of (args, *more) that returns what it
+    saw or raises; says "ok" or "FAIL" for each and closes with the count. Returns the exit
+    status."""
     passed = failed = 0
-    for name in names:
+    for name in args.checks or checks:
         started = time.monotonic()
         took = lambda: "%s %s (%.1f s)" % (label, name, time.monotonic() - started)  # noqa: E731
         try:
-            said = checks[name](*args)
+            if name not in checks:
+                fail("no such check")
+            said = checks[name](args, *more)
             passed += 1
             print("ok: %s: %s" % (took(), said), flush=True)
         except Exception as e:  # noqa: BLE001  every failure is reported, the rest still run

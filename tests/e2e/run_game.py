@@ -3,7 +3,6 @@
 """End-to-end checks of the real game binary: run under xvfb-run, clicked with xdotool, read
 through the trace that VELMORA_TRACE writes."""
 
-import argparse
 import os
 import shutil
 import signal
@@ -564,16 +563,13 @@ CHECKS = {"startup": startup, "no-sound": no_sound, "no-display": no_display,
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=sorted(CHECKS))
+    parser = vd.command_line(CHECKS)
     parser.add_argument("--binary", required=True)
     parser.add_argument("--assets", default="")
-    parser.add_argument("--artefacts", default="")
     parser.add_argument("--suppressions", default="")
     parser.add_argument("--window-manager", choices=("none", "openbox"), default="none")
     parser.add_argument("--panel", type=int, default=0)
-    args = parser.parse_args()
-    return vd.run_checks("e2e", CHECKS, [args.check], args)
+    return vd.run_checks("e2e", CHECKS, parser.parse_args())
 
 
 if __name__ == "__main__":

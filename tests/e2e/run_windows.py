@@ -5,7 +5,6 @@ unpacked archive, answered "Ne", through the intro to Menu, then a hero, a journ
 fight back to the map; Glyfotest's window, its size and title, closed with "Ok". Clicks go
 through xdotool; the game is read through its trace."""
 
-import argparse
 import os
 import re
 import shutil
@@ -271,18 +270,16 @@ CHECKS = {"game": game_check, "glyfotest": glyfotest_check, "installer": install
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=sorted(CHECKS))
+    parser = vd.command_line(CHECKS)
     parser.add_argument("--zip", required=True)
     parser.add_argument("--setup", default="")
     parser.add_argument("--version", default="")
     parser.add_argument("--wine", default="wine")
     parser.add_argument("--work", default=None)
-    parser.add_argument("--artefacts", default="")
     args = parser.parse_args()
     if args.work:
         os.makedirs(args.work, exist_ok=True)
-    return vd.run_checks("windows", CHECKS, [args.check], args)
+    return vd.run_checks("windows", CHECKS, args)
 
 
 if __name__ == "__main__":

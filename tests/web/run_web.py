@@ -7,7 +7,6 @@ through the trace that ?trace writes, and the screens compared with the screen r
     run_web.py --folder DIR --compare PROGRAM --artefacts DIR [CHECK...]
 """
 
-import argparse
 import contextlib
 import os
 import re
@@ -131,6 +130,11 @@ class Page(vd.Session):
     def lines(self):
         return self.js("return window.velmoraTrace || []")
 
+    def play(self, base):
+        """The game at that address, traced, once its first frame is drawn."""
+        self.open(base + "?trace")
+        self.first_frame()
+
     def first_frame(self, seconds=60):
         return self.wait_until(lambda: self.js("return window.velmoraFirstFrame"), seconds,
                          "the first frame")
@@ -214,8 +218,7 @@ def journey(args, server):
     """Ne, the intro with its cue, Menu (class, typed name, sword), the story, the map and one
     won fight, read from the trace; Menu and the map against their references."""
     with chromium() as page:
-        page.open(server.base + "?trace")
-        page.first_frame()
+        page.play(server.base)
         # The game's window is the page: the page's own title stays.
         with open(os.path.join(args.folder, "index.html"), encoding="utf-8") as f:
             title = re.search(r"<title>(.*)</title>", f.read()).group(1)
@@ -260,8 +263,7 @@ def journey(args, server):
 def full_screen(args, server):
     """Ano asks the browser for full screen within its click; the game goes on."""
     with chromium() as page:
-        page.open(server.base + "?trace")
-        page.first_frame()
+        page.play(server.base)
         lines = vd.reach_menu(page, vd.YES_ANSWER)
         full = page.wait_until(lambda: page.js("return document.fullscreenElement !== null"), 5,
                                "full screen")
@@ -288,8 +290,7 @@ def full_screen(args, server):
 def address(args, server):
     """The address on the credits opens in a second tab, without access back to the game."""
     with chromium() as page:
-        page.open(server.base + "?trace")
-        page.first_frame()
+        page.play(server.base)
         vd.reach_menu(page)
         page.click(*MENU_CREDITS)
         page.wait_for(lambda l: vd.stack_of(l)[-1:] == ["about"], 10, "the credits")
@@ -312,8 +313,7 @@ def touch(args, server):
     with chromium() as page:
         page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                     {"enabled": True, "maxTouchPoints": 5})
-        page.open(server.base + "?trace")
-        page.first_frame()
+        page.play(server.base)
         vd.reach_menu(page, click=page.tap)
 
         def enter_name():
@@ -432,8 +432,7 @@ def slow_rest(args, server):
     pointer crossing the canvas and the answer given meanwhile are taken once it is in, with a
     line at the top saying what is awaited, and nothing the rest holds is looked for before."""
     with served(args.folder, slow="velmora-rest.data", seconds=4) as own, chromium() as page:
-        page.open(own.base + "?trace")
-        page.first_frame()
+        page.play(own.base)
         for x, y in ((500, 400), (1030, 800), (500, 400)):  # onto the canvas, off it, back
             page.mouse("mouseMoved", x, y)
             time.sleep(0.1)
@@ -468,8 +467,7 @@ def offline(args, server):
     try:
         shutil.copytree(args.folder, os.path.join(folder, "web"))
         with served(os.path.join(folder, "web")) as own, chromium(profile) as page:
-            page.open(own.base + "?trace")
-            page.first_frame()
+            page.play(own.base)
             # Kept: the page by the worker, the program and the data by the page itself.
             page.wait_until(lambda: page.driver.execute_async_script(
                 "const done = arguments[arguments.length - 1];"
@@ -480,8 +478,7 @@ def offline(args, server):
                 30, "every file in the service worker's cache")
             time.sleep(1.0)
             own.stop()
-            page.open(own.base + "?trace")
-            page.first_frame()
+            page.play(own.base)
             vd.reach_menu(page)
             return "reloaded with the server stopped and reached Menu"
     finally:
@@ -495,15 +492,15 @@ CHECKS = {"journey": journey, "full-screen": full_screen, "address": address, "t
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = vd.command_line(CHECKS)
     parser.add_argument("--folder", required=True)
     parser.add_argument("--compare", required=True)
-    parser.add_argument("--artefacts", required=True)
-    parser.add_argument("checks", nargs="*")
     args = parser.parse_args()
+    if not args.artefacts:
+        parser.error("--artefacts is needed: the screenshots are compared from there")
     os.makedirs(args.artefacts, exist_ok=True)
     with served(args.folder) as server:
-        return vd.run_checks("web", CHECKS, args.checks or list(CHECKS), args, server)
+        return vd.run_checks("web", CHECKS, args, server)
 
 
 if __name__ == "__main__":
