@@ -362,7 +362,7 @@ class GameRun(Session):
         window and is lost, which a loaded machine or a sanitizer build makes likely."""
         return x_window(self.proc, seconds, "--onlyvisible", "--pid", self.proc.pid)
 
-    def ready(self, seconds=20):
+    def ready(self, seconds):
         self.window(seconds)
         time.sleep(0.5)  # the first frame is up and the window takes input
 

@@ -36,7 +36,7 @@ def still_running(game):
 def run_to_menu(binary, env, artefacts, shot_name):
     """Starts the game, answers "no" on the resolution dialog and waits for the intro to close."""
     with vd.GameRun(binary, env) as game:
-        lines = vd.reach_menu(game, intro_ms=INTRO_MS, seconds=20)
+        lines = vd.reach_menu(game, intro_ms=INTRO_MS)
         vd.screenshot(artefacts, shot_name)
         return lines
 
@@ -93,7 +93,7 @@ def bad_pictures(args):
             f.write(b"\xff\xd8\xff\xe0 not really a picture " + bytes(range(256)) * 8)
         env = dict(os.environ, VELMORA_DATA_DIR=data)
         with vd.GameRun(args.binary, env) as game:
-            vd.reach_menu(game, intro_ms=INTRO_MS, seconds=20)
+            vd.reach_menu(game, intro_ms=INTRO_MS)
             # Hovering the class labels recolours them: Menu is drawn again several times.
             for _ in range(3):
                 for point in (vd.MENU_WARRIOR, (240, 55), (240, 88), (600, 40)):
@@ -129,7 +129,7 @@ def typed_name(args):
     kept = "".join(piece for piece in typed if piece not in vd.NAME_REFUSED)
     expected = kept[:NAME_LIMIT]  # Python strings index code points
     with vd.GameRun(args.binary, dict(os.environ)) as game:
-        vd.reach_menu(game, intro_ms=INTRO_MS, seconds=20)
+        vd.reach_menu(game, intro_ms=INTRO_MS)
         in_box = vd.create_hero(game, lambda: vd.type_name(game, typed))
         game.settle()
         lines = game.lines()
@@ -250,7 +250,7 @@ def yes_answer(args):
                 """The dialog sits on the canvas scaled into the window: clicked where it is."""
                 vd.click(*on_screen(canvas_box(vd.window_box(game.window())), (x, y)))
 
-            lines = vd.reach_menu(game, vd.YES_ANSWER, click=in_window, seconds=20)
+            lines = vd.reach_menu(game, vd.YES_ANSWER, click=in_window)
             outcome = vd.events(lines, "display")
             if outcome != ["display 1024x768 " + expected]:
                 vd.fail("the display answered %s, not %s" % (outcome, expected))
@@ -313,7 +313,7 @@ def bad_data(args):
                "pointers/spell.cur", "sound/klik.dat"]
         env = dict(os.environ, VELMORA_DATA_DIR=data, SDL_AUDIODRIVER="dummy")
         with vd.GameRun(args.binary, env) as game:
-            vd.reach_menu(game, seconds=20)  # no timing: the click plays the big cue
+            vd.reach_menu(game)  # no timing: the click plays the big cue
             game.settle()
             with open("/proc/%d/status" % game.proc.pid) as f:
                 rss = [l for l in f if l.startswith("VmHWM")][0].split()[1]
@@ -403,7 +403,7 @@ def pasted_name(args):
     for keys, text in pastes:
         expected = "".join(c for c in text if c not in vd.NAME_REFUSED)[:NAME_LIMIT]
         with vd.GameRun(args.binary, dict(os.environ)) as game:
-            vd.reach_menu(game, seconds=20)
+            vd.reach_menu(game)
             vd.click(*vd.MENU_WARRIOR)
             vd.click(*vd.MENU_NAME)
             game.settle()

@@ -54,7 +54,7 @@ class WineGame(vd.GameRun):
     """The game under Wine: its window is found by its title, and placed where the Linux checks
     click."""
 
-    def ready(self, seconds=60):
+    def ready(self, seconds):
         # No window manager runs, so Wine's window carries no frame: moved to the screen's
         # corner, its client area is the 1024x768 screen.
         window = find_window("Velmora", seconds, self.proc)

@@ -277,7 +277,7 @@ def runs(args):
         # The game is started from a neutral folder; it must find its data from its own place.
         os.chdir(pkg.root)
         with vd.GameRun(binary, env) as game:
-            vd.reach_menu(game, seconds=20)
+            vd.reach_menu(game)
             shot = vd.screenshot(args.artefacts, "package-menu.png")
             errors = game.stderr()
         if "cannot use" in errors:
