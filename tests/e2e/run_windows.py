@@ -56,7 +56,7 @@ class WineGame(vd.GameRun):
 
     def ready(self, seconds):
         # No window manager runs, so Wine's window carries no frame: moved to the screen's
-        # corner, its client area is the 1024x768 screen.
+        # corner, its client area is the 1024x768 canvas in the corner of a larger screen.
         window = find_window("Velmora", seconds, self.proc)
         vd.xdotool("windowmove", "--sync", window, 0, 0)
         time.sleep(0.3)
