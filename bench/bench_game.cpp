@@ -5,6 +5,7 @@
 // when the first frame is presented ("exit" stops the program right after it).
 
 #include "platform/sdl/app.h"
+#include "platform/sdl/system/report.h"
 #include "scenes.h"
 
 #include <cstdio>
@@ -45,13 +46,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora-bench-game: unknown scene %s\n", scene.c_str());
         return 2;
     }
-    std::string error;
-    auto frontEnd = velmora::sdl::FrontEnd::create(
-        [&scene](velmora::Game& game) { velmora::bench::enterScene(game, scene); }, error);
-    if (!frontEnd) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    auto created = velmora::sdl::FrontEnd::create(
+        [&scene](velmora::Game& game) { velmora::bench::enterScene(game, scene); });
+    if (!created.ok()) {
+        velmora::sdl::report(created.problem);
         return 1;
     }
+    velmora::sdl::FrontEnd* frontEnd = created.value.get();
     if (firstFrame) {
         velmora::Game& game = frontEnd->game();
         frontEnd->onFirstFrame([&game, exitAfterFirstFrame] {

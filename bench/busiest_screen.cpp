@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
-    SdlSession session;
+    const auto session = SdlSession::open();
     if (!session.ok()) {
-        std::fprintf(stderr, "busiest-screen: %s\n", session.error().c_str());
+        std::fprintf(stderr, "busiest-screen: %s\n", session.problem.c_str());
         return 1;
     }
     Assets assets(findDataDir());

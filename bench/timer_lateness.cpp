@@ -2,6 +2,7 @@
 // 200 ticks of a 100 ms game timer in the real loop: how late each fires against its deadline.
 
 #include "platform/sdl/app.h"
+#include "platform/sdl/system/report.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,13 +46,13 @@ class Ticker final : public velmora::Screen {
 } // namespace
 
 int main() {
-    std::string error;
     // The ticker needs the front end's clock, so it comes on show once the front end is there.
-    auto frontEnd = velmora::sdl::FrontEnd::create([](velmora::Game&) {}, error);
-    if (!frontEnd) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    auto created = velmora::sdl::FrontEnd::create([](velmora::Game&) {});
+    if (!created.ok()) {
+        velmora::sdl::report(created.problem);
         return 1;
     }
+    velmora::sdl::FrontEnd* frontEnd = created.value.get();
     std::vector<double> late;
     velmora::Game& game = frontEnd->game();
     const auto& clock = frontEnd->clock();

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/app.h"
-
-#include <cstdio>
+#include "platform/sdl/system/report.h"
 
 int main() {
-    std::string error;
-    auto frontEnd =
-        velmora::sdl::FrontEnd::create([](velmora::Game& game) { game.start(); }, error);
-    if (!frontEnd) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    auto frontEnd = velmora::sdl::FrontEnd::create([](velmora::Game& game) { game.start(); });
+    if (!frontEnd.ok()) {
+        velmora::sdl::report(frontEnd.problem);
         return 1;
     }
-    frontEnd->run();
+    frontEnd.value->run();
     return 0;
 }

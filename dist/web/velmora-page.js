@@ -165,6 +165,7 @@
   // is tapped): its text reaches the box through the same door as typed text, its editing keys
   // as keys. SDL listens on the window, so the field's own key events stop at the field.
   const field = $('keyboard');
+  // Each key's place in kEditingKeys (game/platform/sdl/app.h), which keeps them in this order.
   const editingKeys = { Backspace: 0, Delete: 1, ArrowLeft: 2, ArrowRight: 3, Home: 4, End: 5 };
   const sentinel = ' '; // something to delete, so a touch keyboard's backspace is an input
   function toGame(name, value) {

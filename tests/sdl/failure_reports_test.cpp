@@ -3,8 +3,8 @@
 // folder that is not one, no data folder at all, and cues whose header promises too much.
 
 #include "platform/sdl/files/assets.h"
-#include "platform/sdl/files/printable.h"
 #include "platform/sdl/files/wave_check.h"
+#include "platform/sdl/system/report.h"
 #include "platform/sdl/system/services.h"
 
 #include "support/occurrences.h"
@@ -76,7 +76,7 @@ TEST(FailureReports, ATraceBeyondTheFileSizeLimitSaysSoOnceAndTheGameGoesOn) {
                         " (File too large); no more trace lines\n");
 }
 
-TEST(FailureReports, PathsAndNamesPrintAsOneLineWithoutControls) {
+TEST(FailureReports, AReportIsOneLineWithoutControls) {
     const struct {
         std::string text;
         std::string printed;
@@ -92,7 +92,9 @@ TEST(FailureReports, PathsAndNamesPrintAsOneLineWithoutControls) {
         {std::string("nul\0in", 6), "nul\\x00in"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(printable(c.text), c.printed);
+        ::testing::internal::CaptureStderr();
+        report(c.text);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "velmora: " + c.printed + "\n");
     }
 }
 
@@ -111,7 +113,7 @@ TEST(FailureReports, TheDataFolderChoiceSaysWhatItPassedOver) {
         std::vector<fs::path> builtIn;
         fs::path want;
         bool found;
-        std::vector<std::string> notes; // each a part of one line, in order
+        std::vector<std::string> notes; // a part of each line, in order
     };
     const Case cases[] = {
         {dataText.c_str(), {gone}, data, true, {}},
@@ -132,13 +134,9 @@ TEST(FailureReports, TheDataFolderChoiceSaysWhatItPassedOver) {
         const DataDirChoice choice = chooseDataDir(c.env, c.builtIn);
         EXPECT_EQ(choice.dir, c.want.lexically_normal());
         EXPECT_EQ(choice.found, c.found);
-        EXPECT_EQ(occurrences(choice.notes, "\n"), static_cast<int>(c.notes.size()))
-            << choice.notes;
-        std::size_t from = 0;
-        for (const auto& note : c.notes) {
-            const auto at = choice.notes.find(note, from);
-            EXPECT_NE(at, std::string::npos) << note << " in:\n" << choice.notes;
-            from = at == std::string::npos ? from : at;
+        ASSERT_EQ(choice.notes.size(), c.notes.size());
+        for (std::size_t i = 0; i < c.notes.size(); ++i) {
+            EXPECT_NE(choice.notes[i].find(c.notes[i]), std::string::npos) << choice.notes[i];
         }
     }
 }

@@ -7,11 +7,13 @@
 
 #include "platform/sdl/files/image_loader.h"
 #include "platform/sdl/system/quiet_libraries.h"
+#include "platform/sdl/system/report.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <ctime>
+#include <string>
 #include <string_view>
 
 namespace velmora::sdl {
@@ -19,22 +21,12 @@ namespace velmora::sdl {
 namespace {
 
 std::optional<Key> editingKey(SDL_Keycode k) {
-    switch (k) {
-    case SDLK_BACKSPACE:
-        return Key::Backspace;
-    case SDLK_DELETE:
-        return Key::Delete;
-    case SDLK_LEFT:
-        return Key::Left;
-    case SDLK_RIGHT:
-        return Key::Right;
-    case SDLK_HOME:
-        return Key::Home;
-    case SDLK_END:
-        return Key::End;
-    default:
-        return std::nullopt;
+    for (const auto& [sdlKey, key] : kEditingKeys) {
+        if (sdlKey == k) {
+            return key;
+        }
     }
+    return std::nullopt;
 }
 
 // Ctrl+V and Shift+Insert, the two paste keys of a text box.
@@ -48,9 +40,10 @@ bool isPaste(const SDL_Keysym& k) {
 
 } // namespace
 
-SdlSession::SdlSession() {
-    // Joystick and sensor subsystems would make SDL poll; only video is needed to run, and
-    // audio is brought up by the sound service, which may do without it.
+CheckedValue<std::unique_ptr<SdlSession>> SdlSession::open() {
+    CheckedValue<std::unique_ptr<SdlSession>> out;
+    // Until it is handed out, the session shuts SDL down again when it cannot be used.
+    auto opened = std::make_unique<SdlSession>(Token{});
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -67,54 +60,58 @@ SdlSession::SdlSession() {
         // invisible fallback's.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, !x11 ? "wayland" : wayland ? "x11,wayland" : "x11");
     }
-    ok_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!ok_) {
+    // Joystick and sensor subsystems would make SDL poll; only video is needed to run, and
+    // audio is brought up by the sound service, which may do without it.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (!desktop) {
-            error_ = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            out.problem = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         } else if (x11 || wayland) {
             const char* display = std::getenv(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
-            error_ = std::string("the display ") + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
-                     display + " cannot be opened (" + SDL_GetError() + ")";
+            out.problem = std::string("the display ") + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
+                          display + " cannot be opened (" + SDL_GetError() + ")";
         } else {
-            error_ = SDL_GetError();
+            out.problem = SDL_GetError();
         }
-        return;
+        return out;
     }
     // SDL falls back to an invisible driver by itself; a game nobody can see is no window.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!chosen && (driver == "offscreen" || driver == "dummy")) {
-        ok_ = false;
-        error_ = std::string("no display (only SDL's ") + std::string(driver) + " driver)";
-        return;
+        out.problem = std::string("no display (only SDL's ") + std::string(driver) + " driver)";
+        return out;
     }
     endQuietlyWhenDisplayIsLost();
     endOnHangUp();
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    opened->imagesStarted_ = true;
+    out.value = std::move(opened);
+    return out;
 }
 
 SdlSession::~SdlSession() {
-    if (ok_) {
+    if (imagesStarted_) {
         IMG_Quit();
     }
     SDL_Quit();
 }
 
-std::unique_ptr<FrontEnd> FrontEnd::create(const std::function<void(Game&)>& start,
-                                           std::string& error) {
+CheckedValue<std::unique_ptr<FrontEnd>> FrontEnd::create(const std::function<void(Game&)>& start) {
+    CheckedValue<std::unique_ptr<FrontEnd>> out;
     auto fe = std::make_unique<FrontEnd>(Token{});
-    if (!fe->init(start, error)) {
-        return nullptr;
+    out.failWith(fe->init(start));
+    if (out.ok()) {
+        out.value = std::move(fe);
     }
-    return fe;
+    return out;
 }
 
-bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error) {
+Checked FrontEnd::init(const std::function<void(Game&)>& start) {
     returnLargeBuffersOnFree();
-    session_ = std::make_unique<SdlSession>();
-    if (!session_->ok()) {
-        error = "velmora: cannot open a window: " + session_->error();
-        return false;
+    auto session = SdlSession::open();
+    if (!session.ok()) {
+        return {"cannot open a window: " + session.problem};
     }
+    session_ = std::move(session.value);
     const DataDirChoice data = locateDataDir();
     assets_ = std::make_unique<Assets>(data.dir, data.found);
     // Without a data folder (said already) there are no game fonts to look for.
@@ -126,8 +123,7 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
                                    SDL_WINDOWPOS_CENTERED, kCanvasWidth, kCanvasHeight,
                                    SDL_WINDOW_RESIZABLE | density | windowOpeningFlags()));
     if (!window_) {
-        error = std::string("velmora: cannot open a window: ") + SDL_GetError();
-        return false;
+        return {std::string("cannot open a window: ") + SDL_GetError()};
     }
     if (SurfacePtr icon = decorated ? loadWindowIcon(*assets_) : nullptr) {
         SDL_SetWindowIcon(window_.get(), icon.get());
@@ -138,11 +134,12 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
     messages_ = std::make_unique<SdlMessageBox>(window_.get());
     display_ = std::make_unique<SdlDisplay>(window_.get(), [this] { relayout(); });
     trace_ = openTrace();
-    painter_ = std::make_unique<Renderer>(*fonts_, *assets_);
+    frameDrawer_ = std::make_unique<Renderer>(*fonts_, *assets_);
     cursors_ = std::make_unique<Cursors>(*assets_);
     game_ = std::make_unique<Game>(clock_, Platform{*audio_, *messages_, *display_, opener_,
                                                     *metrics_, random_, trace_.get()});
     game_->ui().setCoalescing(true);
+    game_->ui().onEscapedError([](const std::string& what) { report(what); });
     start(*game_);
 
     int w = 0;
@@ -155,22 +152,19 @@ bool FrontEnd::init(const std::function<void(Game&)>& start, std::string& error)
         }
     });
     if (!renderer_) {
-        error = std::string("velmora: cannot draw in the window: ") + SDL_GetError();
-        return false;
+        return {std::string("cannot draw in the window: ") + SDL_GetError()};
     }
     // The canvas is the original's display: scaled and letterboxed to any window size.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasWidth, kCanvasHeight);
-    painter_->attach(renderer_.get());
+    frameDrawer_->attach(renderer_.get());
     showFittedWindow(window_.get()); // the first frame is ready: the loop's first draw shows it
     relayout();
-    return true;
+    return {};
 }
 
-FrontEnd::~FrontEnd() {
-    // The game goes first: its screens may still hold the services below.
+void FrontEnd::shutDown() {
     game_.reset();
-    cursors_.reset();
-    painter_.reset();
+    audio_.reset();
 }
 
 void FrontEnd::relayout() {
@@ -201,7 +195,7 @@ void FrontEnd::present() {
     if (!dirty_ && drawnRevision_ == ui.revision()) {
         return; // nothing visible changed: no frame
     }
-    painter_->draw(ui);
+    frameDrawer_->draw(ui);
     drawnRevision_ = ui.revision();
     dirty_ = false;
     if (firstFramePending_) {
@@ -210,6 +204,32 @@ void FrontEnd::present() {
             firstFrame_();
         }
     }
+}
+
+bool FrontEnd::afterEvents() {
+    Ui& ui = game_->ui();
+    if (ui.ended()) {
+        return false;
+    }
+    present();
+    if (ui.ended()) {
+        return false;
+    }
+    if (!servicesHeld_) {
+        startServices();
+    }
+    const bool inside =
+        mouseX_ >= 0 && mouseY_ >= 0 && mouseX_ < kCanvasWidth && mouseY_ < kCanvasHeight;
+    cursors_->show(inside ? ui.pointerAt(mouseX_, mouseY_) : Pointer::None);
+    return true;
+}
+
+std::optional<SteadyClock::Base::duration> FrontEnd::untilNextDeadline() const {
+    const auto deadline = game_->ui().nextDeadline();
+    if (!deadline) {
+        return std::nullopt;
+    }
+    return clock_.start() + std::chrono::milliseconds(*deadline) - SteadyClock::Base::now();
 }
 
 void FrontEnd::startServices() {

@@ -3,32 +3,48 @@
 
 #include "game.h"
 #include "platform/sdl/files/assets.h"
+#include "platform/sdl/files/checked.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/render/fonts.h"
 #include "platform/sdl/render/renderer.h"
 #include "platform/sdl/system/cursors.h"
 #include "platform/sdl/system/services.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 
 namespace velmora::sdl {
 
+// A text box's editing keys, with the SDL key of each. The page's touch keyboard sends a key's
+// place in this list (editingKeys in dist/web/velmora-page.js).
+inline constexpr std::array<std::pair<SDL_Keycode, Key>, 6> kEditingKeys{{
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+}};
+
 // Initialises SDL (video, and audio when it can) and the image loader; shuts them down again.
 class SdlSession {
+    struct Token {
+        explicit Token() = default;
+    };
+
   public:
-    SdlSession();
+    explicit SdlSession(Token) {}
+    // The session, or why no window can be opened.
+    static CheckedValue<std::unique_ptr<SdlSession>> open();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
-    bool ok() const { return ok_; }
-    const std::string& error() const { return error_; }
 
   private:
-    bool ok_ = false;
-    std::string error_;
+    bool imagesStarted_ = false;
 };
 
 // The whole front end: the window, its canvas, the platform services and the game, and the loop
@@ -41,10 +57,9 @@ class FrontEnd {
   public:
     explicit FrontEnd(Token) {}
     // Opens the window and starts the game with start, so that its first frame is ready as soon
-    // as the window's renderer is. Null, with a one-line reason, when no window can be opened.
-    static std::unique_ptr<FrontEnd> create(const std::function<void(Game&)>& start,
-                                            std::string& error);
-    ~FrontEnd();
+    // as the window's renderer is; or says why no window can be opened.
+    static CheckedValue<std::unique_ptr<FrontEnd>> create(const std::function<void(Game&)>& start);
+    ~FrontEnd() { shutDown(); }
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
@@ -57,22 +72,37 @@ class FrontEnd {
     // Called once, right after the first frame is presented.
     void onFirstFrame(std::function<void()> f) { firstFrame_ = std::move(f); }
 
-  private:
-    friend class Loop; // the browser's loop (app_loop_web.cpp)
-
-    bool init(const std::function<void(Game&)>& start, std::string& error);
+    // What a loop does with the front end, in this order: each event as it comes, then once
+    // they are handled, the frame and the pointer, then a sleep until the next deadline.
     void handle(const SDL_Event& e);
-    void relayout();
-    void toggleFullscreen();
-    void present();
+    // Draws what changed (the first frame calls the first-frame hook), starts the sound and the
+    // pointers once the first frame is out unless they wait for startServices, and shows the
+    // pointer for where it is. False, showing nothing, once the game has ended.
+    bool afterEvents();
+    // How long until the next timer is due (zero or less when it is late); none with nothing due.
+    std::optional<SteadyClock::Base::duration> untilNextDeadline() const;
     // The sound device and the pointers, started once the first frame is out (opening the device
     // takes a tenth of a second on some systems, and the pointers are read and decoded from six
     // files) and before the first input can want a cue or leave the arrow. Later calls do nothing.
     void startServices();
+    // The sound and pointers wait for startServices rather than start with the first frame: a
+    // page fetches the files they read only once the first frame is shown.
+    void holdServices() { servicesHeld_ = true; }
+    // Ends the game for good: its screens go before the services they hold, and the sound stops
+    // with its device. The rest goes with the front end.
+    void shutDown();
+
+  private:
+    Checked init(const std::function<void(Game&)>& start);
+    void relayout();
+    void toggleFullscreen();
+    void present();
     // Makes the window's renderer with makeRenderer and the first frame in memory, side by side
     // where the platform has threads.
     void prepareFirstFrame(int w, int h, const std::function<void()>& makeRenderer);
 
+    // Gone in the reverse order of this list, each before what it uses; shutDown takes the game
+    // and the sound first.
     std::unique_ptr<SdlSession> session_;
     std::unique_ptr<Assets> assets_;
     WindowPtr window_;
@@ -86,7 +116,7 @@ class FrontEnd {
     SystemRandom random_;
     std::unique_ptr<TraceSink> trace_;
     SteadyClock clock_;
-    std::unique_ptr<Renderer> painter_;
+    std::unique_ptr<Renderer> frameDrawer_; // draws the game's frames with renderer_
     std::unique_ptr<Cursors> cursors_;
     std::unique_ptr<Game> game_;
 
@@ -94,6 +124,7 @@ class FrontEnd {
     std::optional<std::uint64_t> drawnRevision_;
     bool firstFramePending_ = true;
     bool servicesStarted_ = false;
+    bool servicesHeld_ = false;
     std::function<void()> firstFrame_;
     int mouseX_ = -1;
     int mouseY_ = -1;

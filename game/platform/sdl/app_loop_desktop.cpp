@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <future>
@@ -13,48 +14,36 @@ void FrontEnd::prepareFirstFrame(int w, int h, const std::function<void()>& make
     // it fontconfig's set-up) is made in memory meanwhile, on another thread, and only handed
     // over and shown once it is there. The game stands still until then.
     auto firstFrame =
-        std::async(std::launch::async, [this, w, h] { painter_->prepare(game_->ui(), w, h); });
+        std::async(std::launch::async, [this, w, h] { frameDrawer_->prepare(game_->ui(), w, h); });
     makeRenderer();
     firstFrame.get();
 }
 
 void FrontEnd::run() {
     Ui& ui = game_->ui();
-    while (!ui.ended()) {
-        present();
-        if (ui.ended()) {
-            break;
-        }
-        startServices();
-        const bool inside =
-            mouseX_ >= 0 && mouseY_ >= 0 && mouseX_ < kCanvasWidth && mouseY_ < kCanvasHeight;
-        cursors_->show(inside ? ui.pointerAt(mouseX_, mouseY_) : Pointer::None);
-
+    while (afterEvents()) {
         // Sleep until input or the next deadline; with nothing due, until input alone.
         SDL_Event e;
         int got = 0;
-        const auto deadline = ui.nextDeadline();
-        if (!deadline) {
+        if (const auto remaining = untilNextDeadline(); !remaining) {
             got = SDL_WaitEvent(&e);
         } else {
             // SDL waits in whole milliseconds. A long wait ends just before the deadline and the
             // last stretch is slept precisely, so a tick is not up to a millisecond late; a short
             // one (the notice's 20 ms timer) wakes once, at the deadline or just after it, as an
             // extra wake-up per tick would cost more than that millisecond is worth.
-            const auto dueAt = clock_.start() + std::chrono::milliseconds(*deadline);
-            const auto remaining = dueAt - SteadyClock::Base::now();
             constexpr auto kPrecise = std::chrono::milliseconds(2);
             constexpr auto kLongWait = std::chrono::milliseconds(50);
-            if (remaining <= SteadyClock::Base::duration::zero()) {
+            if (*remaining <= SteadyClock::Base::duration::zero()) {
                 got = SDL_PollEvent(&e);
-            } else if (remaining <= kPrecise) {
-                std::this_thread::sleep_until(dueAt);
+            } else if (*remaining <= kPrecise) {
+                std::this_thread::sleep_for(*remaining);
                 got = SDL_PollEvent(&e);
             } else {
                 const auto ms =
-                    remaining >= kLongWait
-                        ? std::chrono::floor<std::chrono::milliseconds>(remaining - kPrecise / 2)
-                        : std::chrono::ceil<std::chrono::milliseconds>(remaining);
+                    *remaining >= kLongWait
+                        ? std::chrono::floor<std::chrono::milliseconds>(*remaining - kPrecise / 2)
+                        : std::chrono::ceil<std::chrono::milliseconds>(*remaining);
                 got = SDL_WaitEventTimeout(
                     &e, static_cast<int>(std::min<std::int64_t>(ms.count(), INT_MAX)));
             }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -71,13 +72,13 @@ bool waitsForData(const SDL_Event& e) {
 // The browser owns the loop: input is handled inside the page's own event handlers, as it comes
 // (so a click may still ask for full screen or a new tab), and a timeout wakes the game at its
 // next deadline. Nothing runs and nothing is drawn while nothing changes.
-class Loop {
+class BrowserLoop {
   public:
-    explicit Loop(FrontEnd& fe) : fe_(fe) {}
+    explicit BrowserLoop(FrontEnd& fe) : fe_(fe) {}
 
     void start() {
         // Added after the renderer's own watch, so mouse points arrive in canvas pixels.
-        SDL_AddEventWatch(&Loop::watch, this);
+        SDL_AddEventWatch(&BrowserLoop::watch, this);
         settle();
     }
 
@@ -90,7 +91,7 @@ class Loop {
             held_.emplace_back(std::string(utf8));
             return;
         }
-        fe_.game_->ui().textInput(utf8);
+        fe_.game().ui().textInput(utf8);
         afterInput();
     }
 
@@ -102,7 +103,7 @@ class Loop {
             held_.emplace_back(k);
             return;
         }
-        fe_.game_->ui().key(k);
+        fe_.game().ui().key(k);
         afterInput();
     }
 
@@ -130,7 +131,7 @@ class Loop {
 
   private:
     static int watch(void* self, SDL_Event* e) {
-        static_cast<Loop*>(self)->arrived(*e);
+        static_cast<BrowserLoop*>(self)->arrived(*e);
         return 0;
     }
 
@@ -151,7 +152,7 @@ class Loop {
             return;
         }
         handling_ = true;
-        for (std::size_t i = 0; i < deferred_.size() && !fe_.game_->ui().ended(); ++i) {
+        for (std::size_t i = 0; i < deferred_.size() && !fe_.game().ui().ended(); ++i) {
             const SDL_Event next = deferred_[i]; // handling may add to the list
             deliver(next);
         }
@@ -175,7 +176,7 @@ class Loop {
             fingerDown_ = e;
             return;
         }
-        if (fingerDown_ && !fe_.game_->ui().tooltip()) {
+        if (fingerDown_ && !fe_.game().ui().tooltip()) {
             fe_.handle(*fingerDown_);
             fe_.handle(e);
         }
@@ -183,12 +184,12 @@ class Loop {
     }
 
     void afterInput() {
-        fe_.game_->ui().runDue();
+        fe_.game().ui().runDue();
         settle();
     }
 
     static void wake(void* self) {
-        auto* loop = static_cast<Loop*>(self);
+        auto* loop = static_cast<BrowserLoop*>(self);
         loop->timeout_ = 0;
         if (!loop->dataIn_) {
             return; // the timers run on once the data is in
@@ -200,22 +201,11 @@ class Loop {
     void settle() {
         // Every event was handled as it came; the queue only keeps copies.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        Ui& ui = fe_.game_->ui();
-        if (!ui.ended()) {
-            const bool first = fe_.firstFramePending_;
-            fe_.present();
-            if (first && !fe_.firstFramePending_) {
-                pageFirstFrame();
-            }
-        }
-        if (ui.ended()) {
+        if (!fe_.afterEvents()) {
             finish();
             return;
         }
-        const bool inside = fe_.mouseX_ >= 0 && fe_.mouseY_ >= 0 && fe_.mouseX_ < kCanvasWidth &&
-                            fe_.mouseY_ < kCanvasHeight;
-        fe_.cursors_->show(inside ? ui.pointerAt(fe_.mouseX_, fe_.mouseY_) : Pointer::None);
-        const bool typing = ui.focusedTextBox() != nullptr;
+        const bool typing = fe_.game().ui().focusedTextBox() != nullptr;
         if (typing != keyboard_ && (touched_ || !typing)) {
             keyboard_ = typing;
             pageKeyboard(typing ? 1 : 0);
@@ -225,11 +215,9 @@ class Loop {
             emscripten_clear_timeout(timeout_);
             timeout_ = 0;
         }
-        if (const auto deadline = ui.nextDeadline()) {
-            const auto remaining = std::chrono::duration<double, std::milli>(
-                fe_.clock_.start() + std::chrono::milliseconds(*deadline) -
-                SteadyClock::Base::now());
-            timeout_ = emscripten_set_timeout(&Loop::wake, std::max(0.0, remaining.count()), this);
+        if (const auto remaining = fe_.untilNextDeadline()) {
+            const double ms = std::chrono::duration<double, std::milli>(*remaining).count();
+            timeout_ = emscripten_set_timeout(&BrowserLoop::wake, std::max(0.0, ms), this);
         }
     }
 
@@ -239,13 +227,11 @@ class Loop {
             emscripten_clear_timeout(timeout_);
             timeout_ = 0;
         }
-        SDL_DelEventWatch(&Loop::watch, this);
+        SDL_DelEventWatch(&BrowserLoop::watch, this);
         if (keyboard_) {
             pageKeyboard(0);
         }
-        // The game's screens go before the services they hold; the sound stops with its device.
-        fe_.game_.reset();
-        fe_.audio_.reset();
+        fe_.shutDown();
         pageEnded();
     }
 
@@ -266,17 +252,25 @@ class Loop {
 };
 
 namespace {
-Loop* page = nullptr; // the page's one game, for the text field's calls
+BrowserLoop* page = nullptr; // the page's one game, for the text field's calls
 } // namespace
 
 void FrontEnd::prepareFirstFrame(int w, int h, const std::function<void()>& makeRenderer) {
     // No threads in a page that any static host can serve: one after the other.
     makeRenderer();
-    painter_->prepare(game_->ui(), w, h);
+    frameDrawer_->prepare(game_->ui(), w, h);
 }
 
 void FrontEnd::run() {
-    static Loop loop(*this);
+    // The sound and pointers read files the page fetches once the first frame is shown.
+    holdServices();
+    onFirstFrame([before = std::move(firstFrame_)] {
+        if (before) {
+            before();
+        }
+        pageFirstFrame();
+    });
+    static BrowserLoop loop(*this);
     page = &loop;
     loop.start();
     // main returns to the browser, which calls back on input and at deadlines; the front end
@@ -302,12 +296,12 @@ EMSCRIPTEN_KEEPALIVE void velmora_web_data_ready() {
     }
 }
 
+// An editing key, by its place in kEditingKeys.
 EMSCRIPTEN_KEEPALIVE void velmora_web_key(int code) {
-    using velmora::Key;
-    constexpr Key kKeys[] = {Key::Backspace, Key::Delete, Key::Left,
-                             Key::Right,     Key::Home,   Key::End};
-    if (velmora::sdl::page != nullptr && code >= 0 && code < 6) {
-        velmora::sdl::page->key(kKeys[code]);
+    using velmora::sdl::kEditingKeys;
+    if (velmora::sdl::page != nullptr && code >= 0 &&
+        static_cast<std::size_t>(code) < kEditingKeys.size()) {
+        velmora::sdl::page->key(kEditingKeys[static_cast<std::size_t>(code)].second);
     }
 }
 }

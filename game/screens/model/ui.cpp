@@ -2,7 +2,6 @@
 #include "screens/model/ui.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
 namespace velmora {
@@ -184,7 +183,6 @@ void Ui::dispatchAt(Millis at, const std::function<void()>& f) {
     } catch (const std::exception& e) {
         // A failure that no sound-failure message covers: the event is dropped, the game goes on.
         ++escapedErrors_;
-        std::cerr << "velmora: " << e.what() << '\n';
         if (errorListener_) {
             errorListener_(e.what());
         }

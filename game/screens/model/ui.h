@@ -70,8 +70,8 @@ class Ui {
 
     // Runs f as one event from outside: ends, errors and discarded screens are dealt with here.
     void dispatch(const std::function<void()>& f);
-    // Failures that escaped a handler (each also written to stderr as one line). Tests listen to
-    // them; the game only counts them.
+    // Failures that escaped a handler. Tests listen to them; the front end reports each as one
+    // line.
     std::uint64_t escapedErrorCount() const { return escapedErrors_; }
     void onEscapedError(std::function<void(const std::string&)> listener) {
         errorListener_ = std::move(listener);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/assets.h"
 
-#include "platform/sdl/files/printable.h"
 #include "platform/sdl/system/host.h"
+#include "platform/sdl/system/report.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -60,9 +59,9 @@ DataDirChoice chooseDataDir(const char* env, const std::vector<fs::path>& builtI
         }
         std::error_code ec;
         const bool exists = fs::exists(env, ec);
-        choice.notes += "velmora: VELMORA_DATA_DIR=" + printable(env) +
-                        (exists ? " holds none of the game's data" : " does not exist") +
-                        "; looking in the built-in places\n";
+        choice.notes.push_back(std::string("VELMORA_DATA_DIR=") + env +
+                               (exists ? " holds none of the game's data" : " does not exist") +
+                               "; looking in the built-in places");
         looked.emplace_back(env);
     }
     for (const auto& dir : builtIn) {
@@ -78,10 +77,10 @@ DataDirChoice chooseDataDir(const char* env, const std::vector<fs::path>& builtI
     std::string places;
     for (const auto& dir : looked) {
         places += places.empty() ? "" : ", ";
-        places += printable(utf8Path(dir));
+        places += utf8Path(dir);
     }
-    choice.notes += "velmora: no data folder (looked in " + places +
-                    "); playing without pictures, pointers, game fonts and sound\n";
+    choice.notes.push_back("no data folder (looked in " + places +
+                           "); playing without pictures, pointers, game fonts and sound");
     choice.dir = builtIn.empty() ? fs::path() : builtIn.back();
     return choice;
 }
@@ -90,7 +89,9 @@ DataDirChoice locateDataDir() {
     std::vector<fs::path> builtIn = installedDataDirs();
     builtIn.emplace_back(VELMORA_SOURCE_ASSETS);
     DataDirChoice choice = chooseDataDir(std::getenv("VELMORA_DATA_DIR"), builtIn);
-    std::fputs(choice.notes.c_str(), stderr);
+    for (const std::string& note : choice.notes) {
+        report(note);
+    }
     return choice;
 }
 
@@ -104,8 +105,7 @@ fs::path Assets::file(const std::string& relative) const {
 
 void Assets::report(const std::string& relative, const std::string& why) {
     if (present_ && reported_.insert(relative).second) {
-        std::fprintf(stderr, "velmora: cannot use %s (%s)\n",
-                     printable(utf8Path(file(relative))).c_str(), printable(why).c_str());
+        sdl::report("cannot use " + utf8Path(file(relative)) + " (" + why + ")");
     }
 }
 

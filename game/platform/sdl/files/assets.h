@@ -23,7 +23,7 @@ bool isDataDir(const std::filesystem::path& dir);
 struct DataDirChoice {
     std::filesystem::path dir; // the first data folder found, else the last built-in place
     bool found = false;
-    std::string notes; // one line per thing the player should know, each ending in a line feed
+    std::vector<std::string> notes; // one report line per thing the player should know
 };
 
 // The chosen folder among `env` (the variable's value, may be null) and the built-in places.
@@ -50,9 +50,6 @@ class Assets {
     std::filesystem::path file(const std::string& relative) const;
     // Names a file that cannot be used and why, on stderr, once per file.
     void report(const std::string& relative, const std::string& why);
-    void reportMissing(const std::string& relative, const std::string& why) {
-        report(relative, why);
-    }
 
   private:
     std::filesystem::path root_;

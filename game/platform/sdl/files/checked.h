@@ -8,7 +8,9 @@
 //
 // `problem` is empty when the read went well, else a few words on why not, for the one line that
 // names the file; `missing` tells a file that is not there at all, which most callers take as
-// silence. A check that yields nothing but its verdict returns a plain Checked.
+// silence. A check that yields nothing but its verdict returns a plain Checked; what opens or
+// loads one thing to keep (the SDL session, the sound library, the front end) returns a
+// CheckedValue<T>, the thing in `value` when it went well.
 
 #include <string>
 
@@ -25,5 +27,7 @@ struct Checked {
         missing = other.missing;
     }
 };
+
+template <class T> struct CheckedValue : Checked { T value{}; };
 
 } // namespace velmora::sdl

@@ -3,12 +3,11 @@
 
 #include "platform/sdl/files/assets.h"
 #include "platform/sdl/files/font_file.h"
-#include "platform/sdl/files/printable.h"
+#include "platform/sdl/system/report.h"
 
 #include <strings.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -99,8 +98,7 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
     // Every game face is in place: a face that still goes missing is news worth a line.
     if (finder().gameFacesUsable() && family != "sans-serif" && !m.family.empty() &&
         strcasecmp(m.family.c_str(), family.c_str()) != 0 && substituted_.insert(family).second) {
-        std::fprintf(stderr, "velmora: no %s face, drawing its texts in %s\n",
-                     printable(family).c_str(), printable(m.family).c_str());
+        report("no " + family + " face, drawing its texts in " + m.family);
     }
     FaceBytes face;
     if (!m.file.empty()) {
@@ -116,8 +114,7 @@ FontLibrary::Entry& FontLibrary::entry(const Font& font) {
         const std::string why = m.file.empty() ? "fontconfig found nothing"
                                 : face.ok()    ? TTF_GetError()
                                                : m.file + ": " + face.problem;
-        std::fprintf(stderr, "velmora: no face for %s %d px: %s\n", printable(font.face).c_str(),
-                     font.pixels(), printable(why).c_str());
+        report("no face for " + font.face + " " + std::to_string(font.pixels()) + " px: " + why);
         e.layout = Layout{0, font.pixels()};
     } else {
         // Small print (8 to 11 px) reads evenly only with letters at fractional places: whole

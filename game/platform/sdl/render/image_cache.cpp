@@ -121,8 +121,9 @@ const std::vector<std::string>& ImageCache::wrappedLines(const Control& c) {
     return found->second;
 }
 
-void ImageCache::releaseTexturesExcept(const std::unordered_set<const Image*>& drawn,
-                                       std::vector<TexturePtr>& spare) {
+std::vector<TexturePtr>
+ImageCache::releaseTexturesExcept(const std::unordered_set<const Image*>& drawn) {
+    std::vector<TexturePtr> spare;
     for (auto& [key, image] : pictures_) {
         if (image.texture && drawn.count(&image) == 0) {
             spare.push_back(std::move(image.texture));
@@ -133,6 +134,7 @@ void ImageCache::releaseTexturesExcept(const std::unordered_set<const Image*>& d
             text.texture.reset();
         }
     }
+    return spare;
 }
 
 void ImageCache::endFrame() {

@@ -36,10 +36,9 @@ class ImageCache {
     // The image's pixels for this frame, decoded or rendered again when they were dropped.
     static SDL_Surface* pixelsOf(Image& image);
 
-    // Textures of images the window no longer draws: a picture's is handed to `spare`, for a
-    // new picture of its size; a text's is dropped.
-    void releaseTexturesExcept(const std::unordered_set<const Image*>& drawn,
-                               std::vector<TexturePtr>& spare);
+    // Textures of images the window no longer draws: a picture's is returned, for a new picture
+    // of its size; a text's is dropped.
+    std::vector<TexturePtr> releaseTexturesExcept(const std::unordered_set<const Image*>& drawn);
     // Once a frame is shown: what it did not use goes, and every decoded pixel.
     void endFrame();
 

@@ -227,7 +227,8 @@ bool Layer::compose(const std::vector<Step>& still, std::size_t backdrop, const 
     return true;
 }
 
-TexturePtr Layer::textureOf(SDL_Renderer* window, SDL_Surface& pixels) {
+TexturePtr Layer::textureOf(SDL_Renderer* window, SDL_Surface& pixels,
+                            std::vector<TexturePtr>& spares) {
     if (!isPlainOpaque(pixels)) {
         return TexturePtr(SDL_CreateTextureFromSurface(window, &pixels));
     }
@@ -235,9 +236,9 @@ TexturePtr Layer::textureOf(SDL_Renderer* window, SDL_Surface& pixels) {
         return isOpaqueTextureOf(t.get(), pixels.w, pixels.h);
     };
     TexturePtr texture;
-    if (const auto it = std::find_if(spare_.begin(), spare_.end(), fits); it != spare_.end()) {
+    if (const auto it = std::find_if(spares.begin(), spares.end(), fits); it != spares.end()) {
         texture = std::move(*it);
-        spare_.erase(it);
+        spares.erase(it);
     } else {
         texture = makeOpaqueTexture(window, pixels.w, pixels.h);
     }

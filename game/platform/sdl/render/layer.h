@@ -3,8 +3,7 @@
 
 // The still part of a frame: which steps change from frame to frame (values, hover colours, a
 // blow's poses) and which stay, the stay-put ones composed once in memory into a layer that the
-// window's renderer receives as one picture and copies while it stays the same, and the picture
-// textures that went out of view, offered to new pictures of their size.
+// window's renderer receives as one picture and copies while it stays the same.
 
 #include "platform/sdl/handles.h"
 #include "platform/sdl/render/step.h"
@@ -50,11 +49,9 @@ class Layer {
     void show(const Frame& frame, SDL_Renderer* window) const;
 
     // A texture on the window's renderer for a picture's or a text's pixels: an opaque picture
-    // takes over a spare texture of its size when there is one.
-    TexturePtr textureOf(SDL_Renderer* window, SDL_Surface& pixels);
-    std::vector<TexturePtr>& spares() { return spare_; }
-    // Spares live for one frame: the GL driver frees a texture only after the frame that drew it.
-    void dropSpares() { spare_.clear(); }
+    // takes over one of `spares` of its size when there is one.
+    static TexturePtr textureOf(SDL_Renderer* window, SDL_Surface& pixels,
+                                std::vector<TexturePtr>& spares);
 
   private:
     struct Source {
@@ -70,7 +67,6 @@ class Layer {
     std::vector<Step> layerSteps_; // what layer_ holds
     TexturePtr layer_;
     SDL_Rect layerArea_{}; // where the layer goes in the output
-    std::vector<TexturePtr> spare_;
 };
 
 } // namespace velmora::sdl

@@ -70,11 +70,11 @@ void Renderer::show() {
     for (const Step* step : frame.onWindow) {
         drawn.insert(step->image);
     }
-    images_.releaseTexturesExcept(drawn, layer_.spares());
+    std::vector<TexturePtr> spares = images_.releaseTexturesExcept(drawn);
     for (const Step* step : frame.onWindow) {
-        playOnWindow(*step);
+        playOnWindow(*step, spares);
     }
-    layer_.dropSpares();
+    spares.clear(); // kept for this frame only: the driver frees them once it is done
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     if (logicalW != 0) {
@@ -82,13 +82,13 @@ void Renderer::show() {
     }
 }
 
-void Renderer::playOnWindow(const Step& step) {
+void Renderer::playOnWindow(const Step& step, std::vector<TexturePtr>& spares) {
     SDL_Texture* texture = nullptr;
     if (step.image != nullptr) {
         Image& image = *step.image;
         if (!image.texture) {
             if (SDL_Surface* pixels = ImageCache::pixelsOf(image)) {
-                image.texture = layer_.textureOf(renderer_, *pixels);
+                image.texture = Layer::textureOf(renderer_, *pixels, spares);
             }
             image.pixels.reset(); // the texture holds them now
         }

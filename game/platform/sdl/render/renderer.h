@@ -38,7 +38,8 @@ class Renderer {
 
   private:
     void show();
-    void playOnWindow(const Step& step);
+    // `spares`: picture textures out of view since the last frame, for new pictures of their size.
+    void playOnWindow(const Step& step, std::vector<TexturePtr>& spares);
 
     SDL_Renderer* renderer_ = nullptr;
     ImageCache images_;

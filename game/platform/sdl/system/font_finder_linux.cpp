@@ -5,10 +5,9 @@
 
 #include "platform/sdl/files/assets.h"
 #include "platform/sdl/files/font_file.h"
-#include "platform/sdl/files/printable.h"
+#include "platform/sdl/system/report.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -62,14 +61,12 @@ void FontFinder::registerGameFaces(const std::filesystem::path& dir) {
             }
         }
         if (!usable.ok()) {
-            std::fprintf(stderr, "velmora: cannot use %s (%s)\n", printable(utf8Path(file)).c_str(),
-                         usable.problem.c_str());
+            report("cannot use " + utf8Path(file) + " (" + usable.problem + ")");
             complained = true; // that line says why texts may come out in another face
         }
     }
     if (files.empty()) {
-        std::fprintf(stderr, "velmora: no game fonts in %s, using the system's faces\n",
-                     printable(utf8Path(dir)).c_str());
+        report("no game fonts in " + utf8Path(dir) + ", using the system's faces");
         return;
     }
     // Every game face is in place: a face that still goes missing is news worth a line.

@@ -3,12 +3,9 @@
 
 namespace velmora::sdl {
 
-const MixerLibrary* mixerLibrary(std::string* problem) {
-    static const MixerLoad loaded = loadMixerLibrary();
-    if (!loaded.ok && problem != nullptr) {
-        *problem = loaded.problem;
-    }
-    return loaded.ok ? &loaded.functions : nullptr;
+const CheckedValue<MixerLibrary>& mixerLibrary() {
+    static const CheckedValue<MixerLibrary> loaded = loadMixerLibrary();
+    return loaded;
 }
 
 } // namespace velmora::sdl

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <SDL_mixer.h>
+#include "platform/sdl/files/checked.h"
 
-#include <string>
+#include <SDL_mixer.h>
 
 namespace velmora::sdl {
 
@@ -20,16 +20,11 @@ struct MixerLibrary {
     int (*playing)(int channel) = nullptr;
 };
 
-// The library, loaded on the first call; null, with the reason, when it cannot be.
-const MixerLibrary* mixerLibrary(std::string* problem = nullptr);
+// The library, loaded on the first call, or why it cannot be.
+const CheckedValue<MixerLibrary>& mixerLibrary();
 
 // How each platform gets it: loaded by name on Linux (mixer_library_linux.cpp), linked where it
 // ships inside the program, on Windows and in the browser (mixer_library_linked.cpp).
-struct MixerLoad {
-    MixerLibrary functions;
-    std::string problem;
-    bool ok = false;
-};
-MixerLoad loadMixerLibrary();
+CheckedValue<MixerLibrary> loadMixerLibrary();
 
 } // namespace velmora::sdl

@@ -4,12 +4,11 @@
 namespace velmora::sdl {
 
 // Linked as usual where it ships inside the program: Windows and the browser.
-MixerLoad loadMixerLibrary() {
-    MixerLoad out;
-    out.functions =
+CheckedValue<MixerLibrary> loadMixerLibrary() {
+    CheckedValue<MixerLibrary> out;
+    out.value =
         MixerLibrary{&Mix_OpenAudio,  &Mix_AllocateChannels, &Mix_HaltChannel, &Mix_CloseAudio,
                      &Mix_LoadWAV_RW, &Mix_PlayChannelTimed, &Mix_FreeChunk,   &Mix_Playing};
-    out.ok = true;
     return out;
 }
 

@@ -25,6 +25,7 @@ using SetIoHandler = IoHandler (*)(IoHandler);
 
 int lostDisplay(void*) {
     // Nothing of Xlib may be called any more, nor anything that allocates: one write, then out.
+    // So not report(), which builds its line in memory; the line has no outside text to escape.
     constexpr char kLine[] = "velmora: lost the connection to the display\n";
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
     ::_exit(1);

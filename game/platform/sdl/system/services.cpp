@@ -2,11 +2,11 @@
 #include "platform/sdl/system/services.h"
 
 #include "platform/sdl/files/checked_file.h"
-#include "platform/sdl/files/printable.h"
 #include "platform/sdl/files/wave_check.h"
 #include "platform/sdl/system/fullscreen.h"
 #include "platform/sdl/system/mixer_library.h"
 #include "platform/sdl/system/quiet_libraries.h"
+#include "platform/sdl/system/report.h"
 #include "screens/model/ui.h"
 
 #include <algorithm>
@@ -20,8 +20,8 @@ namespace velmora::sdl {
 
 void ChunkFree::operator()(Mix_Chunk* chunk) const {
     if (chunk != nullptr) {
-        if (const MixerLibrary* mixer = mixerLibrary()) {
-            mixer->freeChunk(chunk);
+        if (const CheckedValue<MixerLibrary>& mixer = mixerLibrary(); mixer.ok()) {
+            mixer.value.freeChunk(chunk);
         }
     }
 }
@@ -35,24 +35,23 @@ void SdlAudio::open() {
     tried_ = true;
     silenceAlsaErrors();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "velmora: no sound (%s)\n", SDL_GetError());
+        report(std::string("no sound (") + SDL_GetError() + ")");
         return;
     }
-    std::string problem;
-    const MixerLibrary* mixer = mixerLibrary(&problem);
-    if (mixer == nullptr) {
-        std::fprintf(stderr, "velmora: no sound (SDL_mixer: %s)\n", problem.c_str());
+    const CheckedValue<MixerLibrary>& mixer = mixerLibrary();
+    if (!mixer.ok()) {
+        report("no sound (SDL_mixer: " + mixer.problem + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        std::fprintf(stderr, "velmora: no sound (%s)\n", Mix_GetError());
+    if (mixer.value.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        report(std::string("no sound (") + Mix_GetError() + ")");
         // Left running, the subsystem keeps a thread that looks for new devices every second.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    mixer->allocateChannels(1);
-    mixer_ = mixer;
+    mixer.value.allocateChannels(1);
+    mixer_ = &mixer.value;
 }
 
 SdlAudio::~SdlAudio() {
@@ -169,9 +168,8 @@ std::unique_ptr<FileTrace> FileTrace::open(const char* path) {
     OpenedFile opened = openForAppend(path);
     std::FILE* f = opened.ok() ? fdopen(opened.fd.get(), "a") : nullptr;
     if (f == nullptr) {
-        std::fprintf(stderr, "velmora: cannot write the trace to %s (%s)\n",
-                     printable(path).c_str(),
-                     opened.ok() ? std::strerror(errno) : opened.problem.c_str());
+        report(std::string("cannot write the trace to ") + path + " (" +
+               (opened.ok() ? std::strerror(errno) : opened.problem) + ")");
         return nullptr;
     }
     opened.fd.release(); // the stream owns it now
@@ -188,8 +186,8 @@ void FileTrace::write(const std::string& line) {
     if (std::fflush(file_.get()) != 0 || std::ferror(file_.get()) != 0) {
         // Said once; the game goes on without its trace rather than losing lines silently.
         failed_ = true;
-        std::fprintf(stderr, "velmora: cannot write the trace to %s (%s); no more trace lines\n",
-                     printable(path_).c_str(), std::strerror(errno));
+        report("cannot write the trace to " + path_ + " (" + std::strerror(errno) +
+               "); no more trace lines");
     }
 }
 
