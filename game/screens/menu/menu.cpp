@@ -28,7 +28,7 @@ std::vector<Control> design() {
         picture("biocizinec", 400, 115, 207, 177, "Menu/biocizinec.jpg").hidden(),
         label("Label2", 633, 114, "Jméno hrdiny:", L(20.25), gold),
         rect("Shape1", 787, 119, 178, 29, ink, 2),
-        textBox("Jmenopostavy", 788, 120, 176, 26, L(15.75), ink, cream, 14),
+        textBox("Jmenopostavy", 788, 120, 176, 26, L(15.75), umber, cream, 14),
         label("Label3", 436, 328, "Vyberte si své bonusové vybavení:", L(20.25), gold),
         picture("mec2", 420, 360, 194, 306, "Menu/mec2.jpg"),
         picture("mec", 420, 360, 194, 306, "Menu/mec.jpg").hidden(),
