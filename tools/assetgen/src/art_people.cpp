@@ -148,13 +148,14 @@ void wizard(Image& img, const Placement& at, const Light& light) {
             cairo_line_to(cr, 2, -64);
             cairo_close_path(cr);
             cairo_fill(cr);
-            // Pointed hat.
+            // Pointed hat, its tip bent back short of the arch (with its glow, inside the
+            // window).
             cairo_move_to(cr, -11, -94);
             cairo_line_to(cr, 14, -96);
             cairo_line_to(cr, 12, -93);
             cairo_line_to(cr, 5, -96);
-            cairo_curve_to(cr, 2, -108, -6, -116, -16, -120);
-            cairo_curve_to(cr, -8, -110, -6, -102, -5, -95);
+            cairo_curve_to(cr, 2, -106, -3, -111, -9, -113);
+            cairo_curve_to(cr, -5, -106, -5, -100, -5, -95);
             cairo_close_path(cr);
             cairo_fill(cr);
             // Beard.
