@@ -51,20 +51,30 @@ def wine_env():
 
 
 class WineGame(vd.GameRun):
-    """The game under Wine: its window is found by its title, and placed where the Linux checks
-    click."""
+    """The game under Wine: its window is found by its title, and clicked where it lies."""
+
+    origin = (0, 0)
 
     def ready(self, seconds):
-        # No window manager runs, so Wine's window carries no frame: moved to the screen's
-        # corner, its client area is the 1024x768 canvas in the corner of a larger screen.
+        # No window manager runs, so Wine's window carries no frame, and Wine would not notice
+        # the window being moved under it: the clicks go where the game put its canvas, once
+        # the window is shown (it is made hidden and shown with its first frame).
         window = find_window("Velmora", seconds, self.proc)
-        vd.xdotool("windowmove", "--sync", window, 0, 0)
-        time.sleep(0.3)
+        deadline = time.time() + seconds
+        while "IsViewable" not in subprocess.run(["xwininfo", "-id", window], check=True,
+                                                 capture_output=True, text=True).stdout:
+            if time.time() > deadline:
+                vd.fail("the game window was never shown")
+            time.sleep(0.1)
         box = vd.window_box(window)
-        if box != (0, 0, vd.CANVAS_W, vd.CANVAS_H):
-            vd.fail("the game window is %dx%d at %d,%d, not the 1024x768 canvas at 0,0" % (
+        if box[2:] != (vd.CANVAS_W, vd.CANVAS_H):
+            vd.fail("the game window is %dx%d at %d,%d, not the 1024x768 canvas" % (
                 box[2], box[3], box[0], box[1]))
+        self.origin = box[:2]
         time.sleep(0.5)
+
+    def click(self, x, y):
+        vd.click(self.origin[0] + x, self.origin[1] + y)
 
 
 def reach_menu(game):
