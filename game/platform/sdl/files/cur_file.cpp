@@ -1,48 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/cur_file.h"
 
+#include "platform/sdl/files/byte_reader.h"
+#include "platform/sdl/files/png_chunks.h"
+
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace velmora::sdl {
 
 namespace {
 
-int u8(std::span<const std::byte> b, std::size_t at) {
-    return std::to_integer<int>(b[at]);
+using Bytes = std::span<const std::byte>;
+
+// The directory (reserved, type, count), then one entry of 16 bytes per image.
+constexpr std::size_t kDir = 6;
+constexpr std::size_t kEntry = 16;
+
+// How many images the directory lists; 0 when the bytes are no directory of this type.
+int imageCount(Bytes bytes, IconType type) {
+    ByteReader dir(bytes);
+    const int reserved = dir.le16();
+    const int stored = dir.le16();
+    const int count = dir.le16();
+    return reserved == 0 && stored == static_cast<int>(type) ? count : 0;
 }
 
-int u16(std::span<const std::byte> b, std::size_t at) {
-    return u8(b, at) | (u8(b, at + 1) << 8);
-}
+struct IconEntry {
+    int width = 0;
+    int height = 0;
+    int hotX = 0; // an icon's colour planes
+    int hotY = 0; // an icon's bits per pixel
+    std::uint32_t size = 0;
+    std::uint32_t offset = 0;
+};
 
-std::uint32_t u32(std::span<const std::byte> b, std::size_t at) {
-    return static_cast<std::uint32_t>(u16(b, at)) |
-           (static_cast<std::uint32_t>(u16(b, at + 2)) << 16);
-}
-
-std::int32_t s32(std::span<const std::byte> b, std::size_t at) {
-    return static_cast<std::int32_t>(u32(b, at));
-}
-
-std::uint32_t be32(std::span<const std::byte> b, std::size_t at) {
-    return (static_cast<std::uint32_t>(u8(b, at)) << 24) |
-           (static_cast<std::uint32_t>(u8(b, at + 1)) << 16) |
-           (static_cast<std::uint32_t>(u8(b, at + 2)) << 8) |
-           static_cast<std::uint32_t>(u8(b, at + 3));
-}
-
-bool isPng(std::span<const std::byte> b) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    if (b.size() < kSignature.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < kSignature.size(); ++i) {
-        if (u8(b, i) != static_cast<unsigned char>(kSignature[i])) {
-            return false;
-        }
-    }
-    return true;
+IconEntry readEntry(Bytes bytes, int index) {
+    ByteReader entry(bytes, kDir + kEntry * static_cast<std::size_t>(index));
+    // A stored width or height of 0 means 256.
+    const auto side = [](int stored) { return stored == 0 ? kMaxIconSide : stored; };
+    IconEntry e;
+    e.width = side(entry.u8());
+    e.height = side(entry.u8());
+    entry.skip(2); // palette size and a reserved byte
+    e.hotX = entry.le16();
+    e.hotY = entry.le16();
+    e.size = entry.le32();
+    e.offset = entry.le32();
+    return e;
 }
 
 std::string sizeText(long long w, long long h) {
@@ -50,13 +55,14 @@ std::string sizeText(long long w, long long h) {
 }
 
 // One image of the directory: `image` is exactly the bytes the entry points at.
-std::string checkIconImage(std::span<const std::byte> image, int w, int h) {
-    if (isPng(image)) {
+std::string checkIconImage(Bytes image, int w, int h) {
+    if (matchesAt(image, 0, kPngSignature)) {
         if (image.size() < 24) {
             return "an image is cut short";
         }
-        const auto pw = be32(image, 16);
-        const auto ph = be32(image, 20);
+        ByteReader ihdr(image, 16);
+        const std::uint32_t pw = ihdr.be32();
+        const std::uint32_t ph = ihdr.be32();
         if (pw != static_cast<std::uint32_t>(w) || ph != static_cast<std::uint32_t>(h)) {
             return "an image claims " + sizeText(pw, ph) + " pixels where the directory says " +
                    sizeText(w, h);
@@ -67,11 +73,12 @@ std::string checkIconImage(std::span<const std::byte> image, int w, int h) {
     if (image.size() < kInfoHeader) {
         return "an image is cut short";
     }
-    const std::uint32_t headerSize = u32(image, 0);
-    const std::int32_t bw = s32(image, 4);
-    const std::int32_t bh = s32(image, 8);
-    const int planes = u16(image, 12);
-    const int bits = u16(image, 14);
+    ByteReader info(image);
+    const std::uint32_t headerSize = info.le32();
+    const auto bw = static_cast<std::int32_t>(info.le32());
+    const auto bh = static_cast<std::int32_t>(info.le32());
+    const int planes = info.le16();
+    const int bits = info.le16();
     if (headerSize < kInfoHeader || headerSize > image.size()) {
         return "an image has no bitmap header";
     }
@@ -95,21 +102,15 @@ std::string checkIconImage(std::span<const std::byte> image, int w, int h) {
     return {};
 }
 
-} // namespace
-
-namespace {
-
 // Why an icon directory is refused; empty when it is not.
-std::string directoryProblem(std::span<const std::byte> bytes, IconType type) {
-    constexpr std::size_t kDir = 6;
-    constexpr std::size_t kEntry = 16;
+std::string directoryProblem(Bytes bytes, IconType type) {
     constexpr int kMaxImages = 64;
     const char* what = type == IconType::Cursor ? "a pointer file" : "an icon file";
     if (bytes.size() < kDir + kEntry) {
         return bytes.empty() ? "empty" : std::string("too short for ") + what;
     }
-    const int count = u16(bytes, 4);
-    if (u16(bytes, 0) != 0 || u16(bytes, 2) != static_cast<int>(type) || count < 1) {
+    const int count = imageCount(bytes, type);
+    if (count < 1) {
         return std::string("not ") + what;
     }
     if (count > kMaxImages) {
@@ -121,19 +122,17 @@ std::string directoryProblem(std::span<const std::byte> bytes, IconType type) {
     }
     // The decoder picks one image by its own rule: every one must be safe.
     for (int i = 0; i < count; ++i) {
-        const std::size_t e = kDir + kEntry * static_cast<std::size_t>(i);
-        const int w = u8(bytes, e) == 0 ? kMaxIconSide : u8(bytes, e);
-        const int h = u8(bytes, e + 1) == 0 ? kMaxIconSide : u8(bytes, e + 1);
-        const std::uint32_t size = u32(bytes, e + 8);
-        const std::uint32_t offset = u32(bytes, e + 12);
-        if (offset < kDir + kEntry * static_cast<std::uint32_t>(count) || offset > bytes.size()) {
+        const IconEntry e = readEntry(bytes, i);
+        if (e.offset < kDir + kEntry * static_cast<std::uint32_t>(count) ||
+            e.offset > bytes.size()) {
             return "an image lies outside the file";
         }
-        if (size > bytes.size() - offset) {
-            return "cut short: an image needs " + std::to_string(size) + " bytes, " +
-                   std::to_string(bytes.size() - offset) + " are left";
+        if (e.size > bytes.size() - e.offset) {
+            return "cut short: an image needs " + std::to_string(e.size) + " bytes, " +
+                   std::to_string(bytes.size() - e.offset) + " are left";
         }
-        if (auto problem = checkIconImage(bytes.subspan(offset, size), w, h); !problem.empty()) {
+        if (auto problem = checkIconImage(bytes.subspan(e.offset, e.size), e.width, e.height);
+            !problem.empty()) {
             return problem;
         }
     }
@@ -149,33 +148,24 @@ Checked checkIconDirectory(std::span<const std::byte> bytes, IconType type) {
 }
 
 std::optional<CurHeader> parseCurHeader(std::span<const std::byte> bytes) {
-    // ICONDIR (6 bytes) then the first ICONDIRENTRY (16 bytes).
-    constexpr std::size_t kDir = 6;
-    constexpr std::size_t kEntry = 16;
     if (bytes.size() < kDir + kEntry) {
         return std::nullopt;
     }
-    const int reserved = u16(bytes, 0);
-    const int type = u16(bytes, 2);
-    const int count = u16(bytes, 4);
-    if (reserved != 0 || type != 2 || count < 1) {
+    const int count = imageCount(bytes, IconType::Cursor);
+    if (count < 1) {
+        return std::nullopt;
+    }
+    const IconEntry first = readEntry(bytes, 0);
+    if (first.offset < kDir + kEntry * static_cast<std::uint32_t>(count) ||
+        first.offset > bytes.size() || first.size > bytes.size() - first.offset) {
         return std::nullopt;
     }
     CurHeader h;
-    // A stored width or height of 0 means 256.
-    h.width = u8(bytes, kDir) == 0 ? 256 : u8(bytes, kDir);
-    h.height = u8(bytes, kDir + 1) == 0 ? 256 : u8(bytes, kDir + 1);
-    h.hotX = u16(bytes, kDir + 4);
-    h.hotY = u16(bytes, kDir + 6);
-    const std::uint32_t size = u32(bytes, kDir + 8);
-    const std::uint32_t offset = u32(bytes, kDir + 12);
-    if (offset < kDir + kEntry * static_cast<std::uint32_t>(count) || offset > bytes.size() ||
-        size > bytes.size() - offset) {
-        return std::nullopt;
-    }
+    h.width = first.width;
+    h.height = first.height;
     // A hot spot beyond the image would make SDL refuse the cursor; keep it on the last pixel.
-    h.hotX = h.hotX < h.width ? h.hotX : h.width - 1;
-    h.hotY = h.hotY < h.height ? h.hotY : h.height - 1;
+    h.hotX = first.hotX < h.width ? first.hotX : h.width - 1;
+    h.hotY = first.hotY < h.height ? first.hotY : h.height - 1;
     return h;
 }
 

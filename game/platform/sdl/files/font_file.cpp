@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/font_file.h"
 
+#include "platform/sdl/files/byte_reader.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,14 +12,6 @@ namespace {
 
 using Bytes = std::span<const std::byte>;
 
-std::uint32_t be(Bytes b, std::size_t at, int n) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < n; ++i) {
-        v = (v << 8) | std::to_integer<std::uint32_t>(b[at + static_cast<std::size_t>(i)]);
-    }
-    return v;
-}
-
 bool isFaceTag(std::uint32_t tag) {
     return tag == 0x00010000u || tag == 0x4F54544Fu /* OTTO */ || tag == 0x74727565u /* true */;
 }
@@ -25,7 +19,7 @@ bool isFaceTag(std::uint32_t tag) {
 std::string tagText(Bytes b, std::size_t at) {
     std::string tag;
     for (std::size_t i = 0; i < 4; ++i) {
-        const char c = std::to_integer<char>(b[at + i]);
+        const auto c = static_cast<char>(byteAt(b, at + i));
         tag += c >= 0x21 && c <= 0x7E ? c : '?';
     }
     return tag;
@@ -36,10 +30,11 @@ std::string faceProblem(Bytes b, std::size_t at) {
     if (at > b.size() || b.size() - at < 12) {
         return "cut short before its table directory";
     }
-    if (!isFaceTag(be(b, at, 4))) {
+    ByteReader offsetTable(b, at);
+    if (!isFaceTag(offsetTable.be32())) {
         return "a face that is no TrueType or OpenType face";
     }
-    const std::size_t tables = be(b, at + 4, 2);
+    const std::size_t tables = offsetTable.be16();
     if (tables == 0) {
         return "a face without tables";
     }
@@ -48,8 +43,9 @@ std::string faceProblem(Bytes b, std::size_t at) {
     }
     for (std::size_t i = 0; i < tables; ++i) {
         const std::size_t record = at + 12 + 16 * i;
-        const std::uint64_t offset = be(b, record + 8, 4);
-        const std::uint64_t length = be(b, record + 12, 4);
+        ByteReader fields(b, record + 8); // after the tag and the checksum
+        const std::uint64_t offset = fields.be32();
+        const std::uint64_t length = fields.be32();
         if (offset + length > b.size()) {
             return "cut short: its " + tagText(b, record) + " table runs to byte " +
                    std::to_string(offset + length) + ", the file has " + std::to_string(b.size());
@@ -61,12 +57,12 @@ std::string faceProblem(Bytes b, std::size_t at) {
 constexpr std::size_t kHeader = 12;
 
 bool isCollection(Bytes b) {
-    return b.size() >= kHeader && be(b, 0, 4) == 0x74746366u; // ttcf
+    return b.size() >= kHeader && ByteReader(b).be32() == 0x74746366u; // ttcf
 }
 
 // A collection's number of faces, from its first 12 bytes.
 std::string countProblem(Bytes b) {
-    const std::uint32_t faces = be(b, 8, 4);
+    const std::uint32_t faces = ByteReader(b, 8).be32();
     if (faces == 0 || faces > kMaxCollectionFaces) {
         return "a collection of " + std::to_string(faces) + " faces, at most " +
                std::to_string(kMaxCollectionFaces);
@@ -82,14 +78,14 @@ Checked checkFontTables(std::span<const std::byte> bytes) {
         out.problem = bytes.empty() ? "empty" : "too short for a font";
         return out;
     }
-    if (isFaceTag(be(bytes, 0, 4))) {
+    if (isFaceTag(ByteReader(bytes).be32())) {
         out.problem = faceProblem(bytes, 0);
         return out;
     }
     if (!isCollection(bytes)) {
         return out; // another format: FreeType knows it or refuses it
     }
-    const std::uint32_t faces = be(bytes, 8, 4);
+    const std::uint32_t faces = ByteReader(bytes, 8).be32();
     if (out.problem = countProblem(bytes); !out.ok()) {
         return out;
     }
@@ -97,8 +93,9 @@ Checked checkFontTables(std::span<const std::byte> bytes) {
         out.problem = "cut short inside its list of faces";
         return out;
     }
+    ByteReader offsets(bytes, 12);
     for (std::size_t i = 0; i < faces; ++i) {
-        if (std::string problem = faceProblem(bytes, be(bytes, 12 + 4 * i, 4)); !problem.empty()) {
+        if (std::string problem = faceProblem(bytes, offsets.be32()); !problem.empty()) {
             out.problem = "face " + std::to_string(i) + ": " + problem;
             return out;
         }

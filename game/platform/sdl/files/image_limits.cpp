@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/image_limits.h"
 
+#include "platform/sdl/files/byte_reader.h"
+#include "platform/sdl/files/png_chunks.h"
 #include "platform/sdl/files/png_inflation.h"
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora::sdl {
@@ -14,35 +19,6 @@ namespace velmora::sdl {
 namespace {
 
 using Bytes = std::span<const std::byte>;
-
-int at(Bytes b, std::size_t i) {
-    return std::to_integer<int>(b[i]);
-}
-
-int be16(Bytes b, std::size_t i) {
-    return (at(b, i) << 8) | at(b, i + 1);
-}
-
-int le16(Bytes b, std::size_t i) {
-    return at(b, i) | (at(b, i + 1) << 8);
-}
-
-std::uint32_t be32(Bytes b, std::size_t i) {
-    return (static_cast<std::uint32_t>(be16(b, i)) << 16) |
-           static_cast<std::uint32_t>(be16(b, i + 2));
-}
-
-bool startsWith(Bytes b, std::string_view magic) {
-    if (b.size() < magic.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < magic.size(); ++i) {
-        if (at(b, i) != static_cast<unsigned char>(magic[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string sizeText(std::int64_t w, std::int64_t h) {
     return std::to_string(w) + "x" + std::to_string(h);
@@ -72,17 +48,17 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
     bool sized = false;
     int scans = 0;
     while (i < b.size()) {
-        if (at(b, i) != 0xFF) {
+        if (byteAt(b, i) != 0xFF) {
             h.problem = "not a JPEG picture (bytes between its segments)";
             return;
         }
-        while (i < b.size() && at(b, i) == 0xFF) {
+        while (i < b.size() && byteAt(b, i) == 0xFF) {
             ++i; // fill bytes
         }
         if (i >= b.size()) {
             break;
         }
-        const int marker = at(b, i++);
+        const int marker = byteAt(b, i++);
         if (marker == 0xD9) {
             h.complete = true;
             break;
@@ -90,25 +66,29 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
             continue; // markers without a length
         }
-        if (i + 2 > b.size()) {
+        ByteReader segment(b, i);
+        const std::size_t length = segment.be16();
+        if (!segment.whole()) {
             break;
         }
-        const std::size_t length = static_cast<std::size_t>(be16(b, i));
         if (length < 2) {
             h.problem = "not a JPEG picture (a segment of length " + std::to_string(length) + ")";
             return;
         }
         if (isFrameHeader(marker) && !sized) {
-            if (i + 7 > b.size() || length < 8) {
+            segment.skip(1); // sample precision
+            const int height = segment.be16();
+            const int width = segment.be16();
+            if (!segment.whole() || length < 8) {
                 break;
             }
-            checkSize(h, be16(b, i + 5), be16(b, i + 3), maxSide);
+            checkSize(h, width, height, maxSide);
             if (!h.ok()) {
                 return;
             }
             // Four components are CMYK or YCCK, which the decoder hands on as if they were RGB:
-            // yellow would come out cyan.
-            if (i + 8 <= b.size() && at(b, i + 7) == 4) {
+            // yellow would come out cyan. (A file that ends before the count reads 0.)
+            if (segment.u8() == 4) {
                 h.problem = "a CMYK JPEG, whose colours the game cannot draw";
                 return;
             }
@@ -123,8 +103,8 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
         if (marker == 0xDA) {
             // Entropy-coded data runs to the next marker that is neither a stuffed 0xFF nor a
             // restart marker.
-            while (i + 1 < b.size() && !(at(b, i) == 0xFF && at(b, i + 1) != 0x00 &&
-                                         !(at(b, i + 1) >= 0xD0 && at(b, i + 1) <= 0xD7))) {
+            while (i + 1 < b.size() && !(byteAt(b, i) == 0xFF && byteAt(b, i + 1) != 0x00 &&
+                                         !(byteAt(b, i + 1) >= 0xD0 && byteAt(b, i + 1) <= 0xD7))) {
                 ++i;
             }
             if (i + 1 >= b.size()) {
@@ -140,7 +120,7 @@ void readJpeg(Bytes b, ImageHeader& h, int maxSide) {
 // Skips GIF data sub-blocks from i; false when the file ends first.
 bool skipSubBlocks(Bytes b, std::size_t& i) {
     while (i < b.size()) {
-        const std::size_t n = static_cast<std::size_t>(at(b, i));
+        const std::size_t n = static_cast<std::size_t>(byteAt(b, i));
         ++i;
         if (n == 0) {
             return true;
@@ -221,18 +201,21 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
         h.problem = "cut short before its size";
         return;
     }
-    checkSize(h, le16(b, 6), le16(b, 8), maxSide);
+    ByteReader screen(b, 6);
+    const int width = screen.le16();
+    const int height = screen.le16();
+    const int flags = screen.u8();
+    checkSize(h, width, height, maxSide);
     if (!h.ok()) {
         return;
     }
     std::size_t i = 13;
-    const int flags = at(b, 10);
     if ((flags & 0x80) != 0) {
         i += 3u << ((flags & 7) + 1);
     }
     int frames = 0;
     while (i < b.size()) {
-        const int block = at(b, i++);
+        const int block = byteAt(b, i++);
         if (block == 0x3B) {
             h.complete = frames > 0;
             break;
@@ -243,17 +226,21 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
                 break;
             }
         } else if (block == 0x2C) {
-            if (i + 9 > b.size()) {
+            ByteReader descriptor(b, i);
+            descriptor.skip(4); // the frame's place on the screen
+            const int frameWidth = descriptor.le16();
+            const int frameHeight = descriptor.le16();
+            const int local = descriptor.u8();
+            if (!descriptor.whole()) {
                 break;
             }
             // The decoder allocates for each frame's own size, whatever the screen says.
             ImageHeader frame;
-            checkSize(frame, le16(b, i + 4), le16(b, i + 6), maxSide);
+            checkSize(frame, frameWidth, frameHeight, maxSide);
             if (!frame.ok()) {
                 h.problem = "a frame: " + frame.problem;
                 return;
             }
-            const int local = at(b, i + 8);
             const std::uint64_t pixels =
                 static_cast<std::uint64_t>(frame.width) * static_cast<std::uint64_t>(frame.height);
             i += 9;
@@ -263,7 +250,7 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
             if (i >= b.size()) {
                 break;
             }
-            const int minCodeSize = at(b, i++);
+            const int minCodeSize = byteAt(b, i++);
             if (minCodeSize < 2 || minCodeSize > 8) {
                 h.problem =
                     "not a GIF picture (an LZW code size of " + std::to_string(minCodeSize) + ")";
@@ -272,13 +259,13 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
             std::vector<std::uint8_t> data;
             bool closed = false;
             while (i < b.size()) {
-                const std::size_t n = static_cast<std::size_t>(at(b, i++));
+                const std::size_t n = static_cast<std::size_t>(byteAt(b, i++));
                 if (n == 0) {
                     closed = true;
                     break;
                 }
                 for (std::size_t k = 0; k < n && i < b.size(); ++k) {
-                    data.push_back(static_cast<std::uint8_t>(at(b, i++)));
+                    data.push_back(static_cast<std::uint8_t>(byteAt(b, i++)));
                 }
             }
             const LzwResult lzw = checkLzw(data, minCodeSize, pixels);
@@ -297,54 +284,36 @@ void readGif(Bytes b, ImageHeader& h, int maxSide) {
     }
 }
 
-std::uint32_t crc32(Bytes b) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (const std::byte x : b) {
-        c = table[(c ^ std::to_integer<std::uint32_t>(x)) & 0xFF] ^ (c >> 8);
-    }
-    return c ^ 0xFFFFFFFFu;
+// zlib's CRC-32 of a chunk's type and data, which its stored checksum must equal.
+bool intact(const PngChunk& chunk) {
+    const auto& covered = chunk.typeAndData;
+    return crc32_z(0, reinterpret_cast<const Bytef*>(covered.data()), covered.size()) ==
+           chunk.checksum;
 }
 
 void readPng(Bytes b, ImageHeader& h, int maxSide) {
-    constexpr std::size_t kSignature = 8;
-    if (b.size() < kSignature + 8 + 13 || !startsWith(b.subspan(kSignature + 4), "IHDR")) {
+    const std::optional<PngHeader> header = readPngHeader(b);
+    if (!header) {
         h.problem = "cut short before its size";
         return;
     }
-    checkSize(h, be32(b, 16), be32(b, 20), maxSide);
+    checkSize(h, header->width, header->height, maxSide);
     if (!h.ok()) {
         return;
     }
     // Every chunk whole and with its checksum, up to IEND: libpng can be kept busy for good by
     // damaged chunks, and the game's only PNG is the spare icon.
-    std::size_t i = kSignature;
-    while (i + 12 <= b.size()) {
-        const std::uint64_t length = be32(b, i);
-        if (length > b.size() - i - 12) {
-            break;
-        }
-        const auto body = b.subspan(i + 4, static_cast<std::size_t>(length) + 4);
-        if (crc32(body) != be32(b, i + 8 + static_cast<std::size_t>(length))) {
+    PngChunks chunks(b);
+    while (const std::optional<PngChunk> chunk = chunks.next()) {
+        if (!intact(*chunk)) {
             h.problem = "a PNG chunk is damaged";
             return;
         }
-        if (startsWith(body, "IEND")) {
+        if (chunk->is("IEND")) {
             h.complete = true;
             h.failWith(checkPngInflation(b));
             return;
         }
-        i += 12 + static_cast<std::size_t>(length);
     }
     h.problem = "cut short";
 }
@@ -353,13 +322,13 @@ void readPng(Bytes b, ImageHeader& h, int maxSide) {
 
 ImageHeader readImageHeader(std::span<const std::byte> bytes, int maxSide) {
     ImageHeader h;
-    if (bytes.size() >= 3 && at(bytes, 0) == 0xFF && at(bytes, 1) == 0xD8 && at(bytes, 2) == 0xFF) {
+    if (matchesAt(bytes, 0, "\xFF\xD8\xFF")) {
         h.format = ImageFormat::Jpeg;
         readJpeg(bytes, h, maxSide);
-    } else if (startsWith(bytes, "GIF87a") || startsWith(bytes, "GIF89a")) {
+    } else if (matchesAt(bytes, 0, "GIF87a") || matchesAt(bytes, 0, "GIF89a")) {
         h.format = ImageFormat::Gif;
         readGif(bytes, h, maxSide);
-    } else if (startsWith(bytes, "\x89PNG\r\n\x1a\n")) {
+    } else if (matchesAt(bytes, 0, kPngSignature)) {
         h.format = ImageFormat::Png;
         readPng(bytes, h, maxSide);
     } else {

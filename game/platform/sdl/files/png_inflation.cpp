@@ -1,34 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/png_inflation.h"
 
+#include "platform/sdl/files/png_chunks.h"
+
 #include <zlib.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora::sdl {
 
 namespace {
-
-using Bytes = std::span<const std::byte>;
-
-std::uint32_t be32(Bytes b, std::size_t i) {
-    std::uint32_t v = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-        v = (v << 8) | std::to_integer<std::uint32_t>(b[i + k]);
-    }
-    return v;
-}
-
-bool tagIs(Bytes b, std::size_t at, const char (&tag)[5]) {
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (std::to_integer<char>(b[at + k]) != tag[k]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 int samplesPerPixel(int colourType) {
     switch (colourType) {
@@ -126,20 +110,14 @@ std::uint64_t pngInflatedSize(std::uint32_t width, std::uint32_t height, int bit
 
 Checked checkPngInflation(std::span<const std::byte> png) {
     Checked out;
-    constexpr std::size_t kSignature = 8;
-    constexpr std::size_t kHeaderEnd = kSignature + 8 + 13;
-    if (png.size() < kHeaderEnd || !tagIs(png, kSignature + 4, "IHDR")) {
+    const std::optional<PngHeader> header = readPngHeader(png);
+    if (!header) {
         out.problem = "cut short before its size";
         return out;
     }
-    const std::size_t ihdr = kSignature + 8;
-    const int bitDepth = std::to_integer<int>(png[ihdr + 8]);
-    const int colourType = std::to_integer<int>(png[ihdr + 9]);
-    const int interlace = std::to_integer<int>(png[ihdr + 12]);
-    const std::uint64_t allowed = interlace > 1
-                                      ? 0
-                                      : pngInflatedSize(be32(png, ihdr), be32(png, ihdr + 4),
-                                                        bitDepth, colourType, interlace == 1);
+    const auto [width, height, bitDepth, colourType, interlace] = *header;
+    const std::uint64_t allowed =
+        interlace > 1 ? 0 : pngInflatedSize(width, height, bitDepth, colourType, interlace == 1);
     if (allowed == 0) {
         out.problem = "not a PNG format (colour type " + std::to_string(colourType) + ", " +
                       std::to_string(bitDepth) + " bits, interlace " + std::to_string(interlace) +
@@ -155,23 +133,20 @@ Checked checkPngInflation(std::span<const std::byte> png) {
     std::vector<Bytef> sink(64 * 1024);
     std::uint64_t inflated = 0;
     bool ended = false;
-    std::size_t at = kSignature;
-    while (at + 12 <= png.size()) {
-        const std::uint64_t length = be32(png, at);
-        if (length > png.size() - at - 12) {
+    PngChunks chunks(png);
+    while (const std::optional<PngChunk> chunk = chunks.next()) {
+        if (chunk->is("IEND")) {
             break;
         }
-        if (tagIs(png, at + 4, "IEND")) {
-            break;
-        }
-        if (tagIs(png, at + 4, "IDAT") && length > 0) {
+        if (chunk->is("IDAT") && !chunk->data().empty()) {
             if (ended) {
                 // libpng would say "Too much image data" on stderr, without naming the file.
                 out.problem = "its image data goes on after the picture's end";
                 return out;
             }
-            z.next_in = reinterpret_cast<Bytef*>(const_cast<std::byte*>(png.data() + at + 8));
-            z.avail_in = static_cast<uInt>(length);
+            const std::span<const std::byte> data = chunk->data();
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<std::byte*>(data.data()));
+            z.avail_in = static_cast<uInt>(data.size());
             // A full sink may hide more output: inflate again until it makes none.
             do {
                 z.next_out = sink.data();
@@ -199,7 +174,6 @@ Checked checkPngInflation(std::span<const std::byte> png) {
                 }
             } while (z.avail_in > 0 || z.avail_out == 0);
         }
-        at += 12 + static_cast<std::size_t>(length);
     }
     return out;
 }

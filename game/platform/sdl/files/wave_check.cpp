@@ -1,37 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/files/wave_check.h"
 
+#include "platform/sdl/files/byte_reader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
+#include <string>
 
 namespace velmora::sdl {
 
 namespace {
-
-using Bytes = std::span<const std::byte>;
-
-std::uint32_t le(Bytes b, std::size_t at, int n) {
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        v = (v << 8) | std::to_integer<std::uint32_t>(b[at + static_cast<std::size_t>(i)]);
-    }
-    return v;
-}
-
-bool tagIs(Bytes b, std::size_t at, std::string_view tag) {
-    if (at + 4 > b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (std::to_integer<char>(b[at + i]) != tag[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Bits each sample takes in the file for the formats the mixer decodes; 0 for any other.
 int storedBits(std::uint32_t format, int bits) {
@@ -70,7 +50,7 @@ std::string secondsText(double seconds) {
 
 WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
     WaveHeader h;
-    if (bytes.size() < 12 || !tagIs(bytes, 0, "RIFF") || !tagIs(bytes, 8, "WAVE")) {
+    if (bytes.size() < 12 || !matchesAt(bytes, 0, "RIFF") || !matchesAt(bytes, 8, "WAVE")) {
         h.problem = bytes.empty() ? "empty" : "not a RIFF WAVE sound";
         return h;
     }
@@ -82,11 +62,11 @@ WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
     // with a second of either could be checked by one and played by another.
     std::size_t at = 12;
     while (at + 8 <= bytes.size()) {
-        const std::uint64_t size = le(bytes, at + 4, 4);
+        const std::uint64_t size = ByteReader(bytes, at + 4).le32();
         const std::size_t body = at + 8;
         const std::uint64_t inFile = std::min<std::uint64_t>(size, bytes.size() - body);
-        const bool isFormat = tagIs(bytes, at, "fmt ");
-        const bool isData = tagIs(bytes, at, "data");
+        const bool isFormat = matchesAt(bytes, at, "fmt ");
+        const bool isData = matchesAt(bytes, at, "data");
         if ((isFormat && haveFormat) || (isData && haveData)) {
             h.problem = isFormat ? "two format chunks" : "two data chunks";
             return h;
@@ -96,10 +76,12 @@ WaveHeader readWaveHeader(std::span<const std::byte> bytes) {
                 h.problem = "its format chunk is cut short";
                 return h;
             }
-            format = le(bytes, body, 2);
-            h.channels = static_cast<int>(le(bytes, body + 2, 2));
-            h.rate = static_cast<int>(std::min<std::uint32_t>(le(bytes, body + 4, 4), 1u << 30));
-            h.bits = static_cast<int>(le(bytes, body + 14, 2));
+            ByteReader fmt(bytes, body);
+            format = fmt.le16();
+            h.channels = fmt.le16();
+            h.rate = static_cast<int>(std::min<std::uint32_t>(fmt.le32(), 1u << 30));
+            fmt.skip(6); // bytes per second and block alignment
+            h.bits = fmt.le16();
             haveFormat = true;
         } else if (isFormat) {
             h.problem = "its format chunk comes after its data";
