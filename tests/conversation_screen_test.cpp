@@ -78,25 +78,22 @@ TEST_F(Conversations, OkWithNoNoticeLeavesTheMapInFront) {
     EXPECT_TRUE(h.ui().isEnabled("Hra"));
 }
 
-// The map's "Konec" lies under OK: the second press of a double click on OK comes when the
-// first click has closed the conversation, and must not end the game.
-TEST_F(Conversations, ADoubleClickOnOkClosesTheConversationAndTheGameGoesOn) {
+// The map's "Konec" lies under OK: a player clicking through presses again at the same spot
+// once the first click has closed the conversation, and must not end the game; a click a second
+// later is the player's own.
+TEST_F(Conversations, ClickingThroughOkLeavesTheGameRunningAndKonecThenEndsIt) {
     openConversation();
     const auto [x, y] = h.pointOf("info", "ok");
-    h.doubleClickAt(x, y);
+    h.clickAt(x, y);
+    h.advance(800);
+    h.clickAt(x, y);
     EXPECT_FALSE(h.ended());
     EXPECT_FALSE(h.loaded("info"));
     EXPECT_EQ(h.stack().back(), "Hra");
     const auto under = h.ui().hitTest(x, y);
     ASSERT_NE(under.control, nullptr);
     EXPECT_EQ(under.control->name, "Label1"); // the second press did land on "Konec"
-}
-
-TEST_F(Conversations, ASingleClickOnKonecAfterTheDoubleClickEndsTheGame) {
-    openConversation();
-    const auto [x, y] = h.pointOf("info", "ok");
-    h.doubleClickAt(x, y);
-    h.advance(800);
+    h.advance(1000);
     h.clickAt(x, y);
     EXPECT_TRUE(h.ended());
 }

@@ -261,55 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
         PressRelease{"on the screen above", {475, 346}, {478, 349}, {}, {"pic_Click"}}),
     [](const auto& info) { return caseName(info.param.what); });
 
-// The second press of a double click clicks only on the screen the first press went to.
-struct PressSeries {
-    const char* what;
-    std::pair<int, int> first, second; // canvas points, each pressed and released
-    int secondInSeries;                // as the desktop counts it
-    std::vector<std::string> probeEvents, smallEvents;
-};
-
-void PrintTo(const PressSeries& c, std::ostream* os) {
-    *os << c.what;
-}
-
-class DoubleClick : public ScreenModel, public ::testing::WithParamInterface<PressSeries> {};
-
-TEST_P(DoubleClick, ClicksAgainOnlyOnTheScreenOfTheFirstPress) {
-    run([&] {
-        h.ui().show("probe");
-        h.ui().show("small");
-    });
-    const auto& c = GetParam();
-    h.clickAt(c.first.first, c.first.second);
-    h.pressAt(c.second.first, c.second.second, c.secondInSeries);
-    h.releaseAt(c.second.first, c.second.second);
-    EXPECT_EQ(clicks(log), c.probeEvents);
-    EXPECT_EQ(clicks(other), c.smallEvents);
-}
-
-// The probe is centred at (312, 234); the 100x100 "small" above it at (462, 334).
-INSTANTIATE_TEST_SUITE_P(
-    Table, DoubleClick,
-    ::testing::Values(
-        PressSeries{
-            "both on one control", {522, 254}, {522, 254}, 2, {"hot_Click", "hot_Click"}, {}},
-        PressSeries{"the second on another screen", {522, 254}, {475, 346}, 2, {"hot_Click"}, {}},
-        PressSeries{"a new click on another screen",
-                    {522, 254},
-                    {475, 346},
-                    1,
-                    {"hot_Click"},
-                    {"pic_Click"}},
-        PressSeries{"the first on no screen", {5, 5}, {522, 254}, 2, {}, {}},
-        PressSeries{"a third press on the first screen",
-                    {522, 254},
-                    {540, 280},
-                    3,
-                    {"hot_Click", "hot_Click"},
-                    {}}),
-    [](const auto& info) { return caseName(info.param.what); });
-
 TEST_F(ScreenModel, ATimerTickThatChangesNothingCostsNoRedraw) {
     run([&] {
         h.ui().show("probe");

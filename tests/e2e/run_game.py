@@ -555,11 +555,51 @@ def window_fits(args):
             % (args.window_manager, screen_w, screen_h, uw, uh, ux, uy, iw, ih, w, h, x, y))
 
 
+def click_through(args):
+    # The map's "Konec" lies under the conversation's OK. A player clicking through presses again
+    # at the same spot 0.8 s after OK closed a conversation: the game goes on. A click a second
+    # later is the player's own and ends it. A conversation that leaves the map in front is a
+    # freed castle visited again, so one fight is won first.
+    with vd.GameRun(args.binary, dict(os.environ, SDL_AUDIODRIVER="dummy")) as game:
+        vd.reach_menu(game)
+        vd.create_hero(game, lambda: vd.type_name(game, ["Borek"]))
+        vd.win_first_fight(game)
+        mark = len(game.lines())
+        game.click(*vd.MAP_PLACE)
+        lines = game.wait_for(lambda l: vd.time_of(l[mark:], "unload", "cesta") is not None, 20,
+                              "the journey's end")
+        if vd.stack_of(lines)[-1:] != ["info"]:
+            vd.fail("the visit left %s on top, not the conversation" % vd.stack_of(lines))
+        time.sleep(0.5)
+        mark = len(game.lines())
+        game.click(*vd.INFO_OK)
+        lines = game.wait_for(lambda l: vd.time_of(l[mark:], "unload", "info") is not None, 10,
+                              "the conversation closed")
+        closed = time.monotonic()
+        if vd.stack_of(lines)[-1:] != ["Hra"]:
+            vd.fail("OK left %s on top, not the map" % vd.stack_of(lines))
+        time.sleep(0.8)
+        vd.xdotool("click", 1)  # the pointer has not moved
+        again = time.monotonic() - closed
+        time.sleep(0.5)
+        if game.proc.poll() is not None or vd.ended(game.lines()):
+            vd.fail("a second click %.2f s after OK, at the same spot, ended the game" % again)
+        vd.screenshot(args.artefacts, "map-after-click-through.png")
+        time.sleep(0.5)
+        vd.xdotool("click", 1)
+        later = time.monotonic() - closed
+        status = game.wait_exit(20, "a click on Konec %.2f s after OK" % later)
+        lines = game.lines()
+        if status != 0 or not vd.ended(lines):
+            vd.fail("status %d, last trace line %r" % (status, lines[-1]))
+    return ("a second click %.2f s after the conversation's OK clicked nothing; Konec %.2f s "
+            "after it ended the game" % (again, later))
+
 CHECKS = {"startup": startup, "no-sound": no_sound, "no-display": no_display,
           "bad-pictures": bad_pictures, "typed-name": typed_name, "valgrind": valgrind,
           "yes-answer": yes_answer, "bad-data": bad_data, "trace-fifo": trace_fifo,
           "hang-up": hang_up, "window-killed": window_killed, "pasted-name": pasted_name,
-          "window-fits": window_fits}
+          "window-fits": window_fits, "click-through": click_through}
 
 
 def main():

@@ -32,21 +32,14 @@ void UiDriver::click(const std::string& screen, const std::string& control) {
     clickAt(x, y);
 }
 
-void UiDriver::pressAt(int x, int y, int inSeries) {
-    ui().press(x, y, inSeries);
+void UiDriver::pressAt(int x, int y) {
+    ui().press(x, y);
     expectNoEscapedErrors();
 }
 
 void UiDriver::releaseAt(int x, int y) {
     ui().release(x, y);
     expectNoEscapedErrors();
-}
-
-void UiDriver::doubleClickAt(int x, int y) {
-    pressAt(x, y);
-    releaseAt(x, y);
-    pressAt(x, y, 2);
-    releaseAt(x, y);
 }
 
 void UiDriver::moveAt(int x, int y) {

@@ -30,11 +30,8 @@ class UiDriver {
     // Input. A named control is hit at the centre of its visible rectangle.
     void clickAt(int x, int y);
     void click(const std::string& screen, const std::string& control);
-    // inSeries: which press of a double click this is, as the desktop counts them.
-    void pressAt(int x, int y, int inSeries = 1);
+    void pressAt(int x, int y);
     void releaseAt(int x, int y);
-    // Two clicks within the desktop's double-click time.
-    void doubleClickAt(int x, int y);
     void moveAt(int x, int y);
     void move(const std::string& screen, const std::string& control);
     // Moves over a point of the screen's own background: a point no control takes.

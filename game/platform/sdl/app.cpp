@@ -277,8 +277,7 @@ void FrontEnd::handle(const SDL_Event& e) {
             mouseX_ = e.button.x;
             mouseY_ = e.button.y;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                // SDL counts the presses of a double click against the desktop's own time.
-                ui.press(e.button.x, e.button.y, e.button.clicks);
+                ui.press(e.button.x, e.button.y);
             } else {
                 ui.release(e.button.x, e.button.y);
             }

@@ -7,6 +7,7 @@
 #include "screens/model/time.h"
 #include "screens/model/timer_queue.h"
 #include "screens/model/trace.h"
+#include "screens/model/ui_click_through.h"
 
 #include <cstdint>
 #include <functional>
@@ -77,11 +78,10 @@ class Ui {
         errorListener_ = std::move(listener);
     }
 
-    // Input, in canvas pixels. A click is a press and a release over the same control.
-    // `inSeries` is which press of a double (or triple) click this is, as the desktop counts
-    // them within its double-click time: a later press clicks only on the screen the first
-    // press went to.
-    void press(int x, int y, int inSeries = 1);
+    // Input, in canvas pixels. A click is a press and a release over the same control. A press
+    // at the resting pointer soon after a click clicks only on the screen that click went to
+    // (ui_click_through.h).
+    void press(int x, int y);
     void release(int x, int y);
     void click(int x, int y);
     void mouseMove(int x, int y);
@@ -144,8 +144,7 @@ class Ui {
     // Where the last press went: a release over the same control clicks it.
     std::string pressScreen_, pressControl_;
     bool pressed_ = false;
-    // The screen under the first press of a double click.
-    std::string seriesScreen_;
+    ClickThrough clickThrough_;
     // Keyboard focus.
     std::string focusScreen_, focusControl_;
 };

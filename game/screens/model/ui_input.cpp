@@ -50,7 +50,7 @@ Pointer Ui::pointerAt(int x, int y) const {
     return hit.screen->pointer();
 }
 
-void Ui::press(int x, int y, int inSeries) {
+void Ui::press(int x, int y) {
     dispatch([&] {
         if (tooltip()) {
             ++revision_;
@@ -58,13 +58,9 @@ void Ui::press(int x, int y, int inSeries) {
         hover_.dismiss();
         const Hit hit = hitTest(x, y);
         const std::string screen = hit.screen ? hit.screen->name() : std::string();
-        if (inSeries <= 1) {
-            seriesScreen_ = screen;
-        }
-        // When the first click of a double click closed its screen, the second press belongs
-        // to that click and not to whatever came up beneath ("Konec" lies under OK).
-        const bool strayRepeat = inSeries > 1 && screen != seriesScreen_;
-        pressed_ = hit.control != nullptr && !strayRepeat;
+        // When the last click closed its screen, a press at the resting pointer belongs to that
+        // click and not to whatever came up beneath ("Konec" lies under OK).
+        pressed_ = !clickThrough_.stray(screen, x, y, now_) && hit.control != nullptr;
         pressScreen_ = pressed_ ? hit.screen->name() : std::string();
         pressControl_ = pressed_ ? hit.control->name : std::string();
     });
@@ -107,6 +103,7 @@ void Ui::clickOn(const Hit& hit) {
 
 void Ui::mouseMove(int x, int y) {
     dispatch([&] {
+        clickThrough_.moved(x, y);
         const Hit hit = hitTest(x, y);
         const std::string screenName = hit.screen ? hit.screen->name() : std::string();
         const std::string controlName = hit.control ? hit.control->name : std::string();
