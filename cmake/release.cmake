@@ -3,11 +3,19 @@
 # (project() in the top CMakeLists.txt); who makes it and under which licence is set here; the
 # release date and notes are the newest entry of dist/changelog.in. The package, the manual
 # pages, the AppStream data, the Windows version resources, the archives' and the installer's
-# names and the web page all take them from here.
+# names, the web page and the credits all take them from here.
 
 set(VELMORA_MAINTAINER "Velmora developers <velmora@velmora.example>")
 set(VELMORA_PUBLISHER "Velmora developers")
-set(VELMORA_HOMEPAGE "https://www.velmora.example")
+# The makers' address: the credits show it as it stands (a bare host name reads best there) and
+# open it; the package, AppStream, the installer and the copyright file carry it as a URL.
+set(VELMORA_HOMEPAGE "velmora.github.io" CACHE STRING
+    "The makers' web address, as the credits show it (https:// goes in front of a bare host)")
+if(VELMORA_HOMEPAGE MATCHES "^[a-z]+://")
+    set(VELMORA_HOMEPAGE_URL "${VELMORA_HOMEPAGE}")
+else()
+    set(VELMORA_HOMEPAGE_URL "https://${VELMORA_HOMEPAGE}")
+endif()
 set(VELMORA_COPYRIGHT "Copyright 2026 Velmora developers")
 set(VELMORA_LICENSE "GPL-3.0-or-later")
 

@@ -264,7 +264,9 @@ TEST(Credits, AddressAndLogoOpenTheMakersAddressEachClick) {
     Harness h;
     h.toMenu();
     h.click("Menu", "Image2");
-    EXPECT_EQ(h.text("about", "Label2"), "www.velmora.example");
+    const std::string address = screens::kMakersAddress; // the build's VELMORA_HOMEPAGE
+    ASSERT_FALSE(address.empty());
+    EXPECT_EQ(h.text("about", "Label2"), address);
     EXPECT_EQ(h.text("about", "Label6"), "Tým Velmora");
     EXPECT_EQ(h.screen("about").control("Label2").pointer, Pointer::Place);
     EXPECT_EQ(h.screen("about").control("Picture2").pointer, Pointer::Place);
@@ -273,10 +275,8 @@ TEST(Credits, AddressAndLogoOpenTheMakersAddressEachClick) {
         h.click("about", control);
     }
     // The game names the address as it stands; the desktop's opener puts https:// in front.
-    EXPECT_EQ(h.opener.opened,
-              (std::vector<std::string>{"www.velmora.example", "www.velmora.example",
-                                        "www.velmora.example"}));
-    EXPECT_EQ(countOf(traceSince(h.trace), "open www.velmora.example"), 3);
+    EXPECT_EQ(h.opener.opened, (std::vector<std::string>{address, address, address}));
+    EXPECT_EQ(countOf(traceSince(h.trace), "open " + address), 3);
     EXPECT_TRUE(h.visible("about"));
 }
 

@@ -247,7 +247,7 @@ def journey(args, server):
             page.screenshot(args.artefacts, "web-%s.png" % name)
         vd.win_first_fight(page, shoot)
         # "Konec" on the map ends the game: a calm page, not a frozen canvas.
-        time.sleep(0.6)  # past the double-click time, so this is a click of its own
+        time.sleep(0.6)
         page.click(*vd.MAP_QUIT)
         ended = page.wait_until(lambda: page.js(
             "const e = document.getElementById('ended');"
@@ -296,10 +296,12 @@ def address(args, server):
         page.wait_for(lambda l: vd.stack_of(l)[-1:] == ["about"], 10, "the credits")
         time.sleep(0.3)
         page.click(*ABOUT_ADDRESS)
-        page.wait_for(lambda l: vd.events(l, "open"), 5, "the open line")
+        lines = page.wait_for(lambda l: vd.events(l, "open"), 5, "the open line")
+        opened = vd.events(lines, "open")[0].split(" ", 1)[1]  # as the credits name it
+        host = opened.split("://")[-1].split("/")[0]
         targets = page.wait_until(lambda: [t for t in page.driver.execute_cdp_cmd(
             "Target.getTargets", {})["targetInfos"] if t["type"] == "page" and
-            "velmora.example" in t["url"]], 10, "a second tab at the address")
+            host in t["url"]], 10, "a second tab at " + opened)
         if len(page.driver.window_handles) != 2:
             vd.fail("%d tabs, not 2" % len(page.driver.window_handles))
         game_url = page.driver.current_url

@@ -8,6 +8,11 @@
 
 namespace velmora::screens {
 
+#ifndef VELMORA_HOMEPAGE
+#error "VELMORA_HOMEPAGE, the makers' address, comes from the build (cmake/release.cmake)"
+#endif
+const char* const kMakersAddress = VELMORA_HOMEPAGE;
+
 namespace {
 
 std::vector<Control> design() {

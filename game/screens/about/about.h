@@ -5,8 +5,9 @@
 
 namespace velmora::screens {
 
-// The makers' web address, shown on the credits and handed to the opener exactly as shown.
-inline constexpr const char* kMakersAddress = "www.velmora.example";
+// The makers' web address, shown on the credits and handed to the opener exactly as shown. It is
+// the build's VELMORA_HOMEPAGE (cmake/release.cmake), the one the package and installer carry.
+extern const char* const kMakersAddress;
 // The author credit under "Zvuk, programing, grafika:".
 inline constexpr const char* kAuthorCredit = "Tým Velmora";
 
