@@ -21,6 +21,7 @@ ManifestDPIAware true
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
+!include "FileFunc.nsh"
 !include "${RELEASE}"
 !include "${FILES}"
 
@@ -61,6 +62,8 @@ LangString GameName ${LANG_ENGLISH} "Velmora and Glyfotest"
 LangString GameName ${LANG_CZECH} "Velmora a Glyfotest"
 LangString FontName ${LANG_ENGLISH} "Install the typeface Lincoln for me"
 LangString FontName ${LANG_CZECH} "Nainstalovat mi písmo Lincoln"
+LangString GameRunning ${LANG_ENGLISH} "Velmora is running. Close the game, then choose Retry."
+LangString GameRunning ${LANG_CZECH} "Velmora běží. Ukončete hru a pak zvolte Opakovat."
 
 !macro VersionKeys LANG
     VIAddVersionKey /LANG=${LANG} "ProductName" "Velmora"
@@ -73,14 +76,40 @@ LangString FontName ${LANG_CZECH} "Nainstalovat mi písmo Lincoln"
 !insertmacro VersionKeys ${LANG_ENGLISH}
 !insertmacro VersionKeys ${LANG_CZECH}
 
+# Every folder on the way to FOLDER that does not exist yet is recorded, deepest first, before it
+# is made: the uninstaller removes exactly those again (when they are empty), never a folder the
+# user had before.
+!macro RecordNewFolders FOLDER
+    StrCpy $0 "${FOLDER}"
+    ${DoUntil} ${FileExists} "$0\*.*"
+        StrCpy $1 0
+        ${Do}
+            ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "CreatedFolder $1"
+            ${If} $2 == ""
+            ${OrIf} $2 == $0
+                ${ExitDo}
+            ${EndIf}
+            IntOp $1 $1 + 1
+        ${Loop}
+        WriteRegStr HKCU "${UNINSTALL_KEY}" "CreatedFolder $1" "$0"
+        ${GetParent} "$0" $2
+        ${If} $2 == ""
+            ${ExitDo}
+        ${EndIf}
+        StrCpy $0 $2
+    ${Loop}
+!macroend
+
 Section "!$(GameName)" SecGame
     SectionIn RO
+    !insertmacro RecordNewFolders "$INSTDIR"
     !insertmacro InstallFiles
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
 
     # Shortcuts start in the installed folder, where the game finds its data.
     SetShellVarContext current
+    !insertmacro RecordNewFolders "$SMPROGRAMS\Velmora"
     CreateDirectory "$SMPROGRAMS\Velmora"
     CreateShortcut "$SMPROGRAMS\Velmora\Velmora.lnk" "$INSTDIR\velmora.exe"
     CreateShortcut "$SMPROGRAMS\Velmora\Glyfotest.lnk" "$INSTDIR\Glyfotest.exe"
@@ -121,30 +150,54 @@ SectionEnd
 !macroend
 
 Section "$(FontName)" SecFont
+    !insertmacro RecordNewFolders "${USER_FONTS}"
     !insertmacro InstallFace "Lincoln-Regular.ttf" "Lincoln (TrueType)"
     !insertmacro InstallFace "Lincoln-Bold.ttf" "Lincoln Bold (TrueType)"
     SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=1000
 SectionEnd
 
+# Windows cannot remove the files of a running program: the game holds the mutex
+# "Velmora.Running" while it runs (game/platform/sdl/system/host_windows.cpp), and the uninstaller
+# waits for the player to close it. Run silently (/S), it removes nothing and ends with error
+# level 2 (seen by whoever waits for it, as with "Uninstall.exe /S _?=FOLDER").
+!define SYNCHRONIZE 0x00100000
+Function un.onInit
+    ${Do}
+        System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "Velmora.Running") p .r0'
+        ${If} $0 = 0
+            ${ExitDo}
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r0)'
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" /SD IDCANCEL IDRETRY again
+        SetErrorLevel 2
+        Quit
+        again:
+    ${Loop}
+FunctionEnd
+
 Section "Uninstall"
     !insertmacro RemoveFace "Lincoln-Regular.ttf"
     !insertmacro RemoveFace "Lincoln-Bold.ttf"
     SendMessage ${HWND_BROADCAST} ${WM_FONTCHANGE} 0 0 /TIMEOUT=1000
-    # Windows makes the folder again when it needs it.
-    RMDir "${USER_FONTS}"
 
     SetShellVarContext current
     Delete "$SMPROGRAMS\Velmora\Velmora.lnk"
     Delete "$SMPROGRAMS\Velmora\Glyfotest.lnk"
-    RMDir "$SMPROGRAMS\Velmora"
 
     # Only the files the installer put there, never the folder's whole contents: the folder may
     # be one the user chose and shares with other files.
     !insertmacro UninstallFiles
     Delete "$INSTDIR\Uninstall.exe"
-    RMDir "$INSTDIR"
-    # The user's programs folder, when this installer was the one to make it (it is left when
-    # anything else is in it).
-    RMDir "$LOCALAPPDATA\Programs"
+
+    # The folders the installer made, deepest first; one that holds anything else stays.
+    StrCpy $1 0
+    ${Do}
+        ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "CreatedFolder $1"
+        ${If} $0 == ""
+            ${ExitDo}
+        ${EndIf}
+        RMDir "$0"
+        IntOp $1 $1 + 1
+    ${Loop}
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

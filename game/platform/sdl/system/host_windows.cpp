@@ -12,6 +12,30 @@
 
 namespace velmora::sdl {
 
+namespace {
+
+// Held from the program's start to its end: the uninstaller looks for it by name and asks the
+// player to close the game first (dist/windows/installer.nsi), as Windows cannot remove a
+// running program's files. Windows lets go of it whenever the process ends, however it ends.
+class RunningMark {
+  public:
+    RunningMark() : mutex_(CreateMutexW(nullptr, FALSE, L"Velmora.Running")) {}
+    ~RunningMark() {
+        if (mutex_ != nullptr) {
+            CloseHandle(mutex_);
+        }
+    }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+  private:
+    HANDLE mutex_;
+};
+
+const RunningMark running;
+
+} // namespace
+
 std::vector<std::filesystem::path> installedDataDirs() {
     // The release keeps the data beside the program, as the original kept its sound folder.
     std::vector<wchar_t> buffer(MAX_PATH);
