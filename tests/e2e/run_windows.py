@@ -276,7 +276,67 @@ def installer_check(args):
         shutil.rmtree(work, ignore_errors=True)
 
 
-CHECKS = {"game": game_check, "glyfotest": glyfotest_check, "installer": installer_check}
+def uninstall_check(args):
+    """The uninstaller while the game runs: run silently, it removes nothing and ends with error
+    level 2. With the game closed it removes everything, the folders the installer made on the
+    way to its folder included, and leaves the (empty) folder the user had there before."""
+    drive = os.path.join(os.environ["WINEPREFIX"], "drive_c")
+    users = os.path.join(drive, "users")
+    kept = os.path.join(drive, "Hry")  # the user's own folder
+    folder = os.path.join(kept, "Nove", "Velmora")  # Nove and Velmora made by the installer
+    windows_folder = r"C:\Hry\Nove\Velmora"
+    shutil.rmtree(kept, ignore_errors=True)
+    os.makedirs(kept)
+    before = {p for p in tree(users) if "Temp" not in p.split(os.sep)}
+    try:
+        status = subprocess.run([args.wine, args.setup, "/S", "/D=" + windows_folder],
+                                env=wine_env(), timeout=300)
+        if status.returncode != 0 or not os.path.isfile(os.path.join(folder, "velmora.exe")):
+            vd.fail("the installer into %s ended with status %d" % (windows_folder,
+                                                                    status.returncode))
+        installed = tree(folder)
+        uninstaller = os.path.join(folder, "Uninstall.exe")
+        env = wine_env()
+        env.pop("VELMORA_DATA_DIR", None)
+        with WineGame(os.path.join(folder, "velmora.exe"), env, prefix=(args.wine,)) as game:
+            game.wait_for(lambda l: vd.time_of(l, "show", "start") is not None, 60,
+                          "the resolution dialog")
+            # Whoever waits for the uninstaller's error level runs it in place (_?=); the
+            # programs' entry starts it as it is, and it goes on from a copy of itself.
+            waited = subprocess.run([args.wine, uninstaller, "/S", "_?=" + windows_folder],
+                                    env=wine_env(), timeout=120).returncode
+            subprocess.run([args.wine, uninstaller, "/S"], env=wine_env(), timeout=120)
+            time.sleep(5)
+            game.check_alive()
+            if waited != 2:
+                vd.fail("with the game running the silent uninstaller ended with %d, not 2"
+                        % waited)
+            if tree(folder) != installed or wine_reg_values(args.wine, UNINSTALL_KEY) is None:
+                vd.fail("with the game running the uninstaller removed %s" % sorted(
+                    installed - tree(folder))[:5])
+        subprocess.run([args.wine, uninstaller, "/S"], env=wine_env(), timeout=120)
+        deadline = time.monotonic() + 60
+        while os.path.exists(folder) and time.monotonic() < deadline:
+            time.sleep(0.5)
+        time.sleep(1.0)
+        problems = ["left behind: " + p for p in sorted(
+            {p for p in tree(users) if "Temp" not in p.split(os.sep)} - before)]
+        if os.path.exists(os.path.dirname(folder)):
+            problems.append("the folder the installer made is still there: %s" % tree(kept))
+        if not os.path.isdir(kept):
+            problems.append("the user's own folder Hry was removed")
+        if wine_reg_values(args.wine, UNINSTALL_KEY) is not None:
+            problems.append("the installed programs' entry is still there")
+        if problems:
+            vd.fail("\n  ".join(["the uninstaller with the game closed:"] + problems))
+        return ("with the game running /S removed nothing (error level 2); closed, it removed "
+                "every file, Velmora and Nove, and kept the user's Hry")
+    finally:
+        shutil.rmtree(kept, ignore_errors=True)
+
+
+CHECKS = {"game": game_check, "glyfotest": glyfotest_check, "installer": installer_check,
+          "uninstall": uninstall_check}
 
 
 def main():
